@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+class Database;
+
+// The player's saved keys. Reads and writes work in memory; Save puts them on disk, all or nothing.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  static constexpr const char* kFileName = "preferences.db";
+
+  // An empty `folder` keeps everything in memory. A store that cannot be read is set aside under
+  // another name, never overwritten, and this one starts empty.
+  Preferences(const std::filesystem::path& folder, const Log& log);
+  // Saves.
+  ~Preferences();
+
+  // A key that is missing or holds another type reads as `fallback`.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  std::optional<Value> Get(std::string_view key) const;
+  bool Has(std::string_view key) const { return values_.contains(key); }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  // A value that is not finite deletes the key.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  // A save that fails is logged and returns false; the next one makes up for it.
+  bool Save();
+
+ private:
+  struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+  void MarkChanged(std::string_view key);
+
+  void Load();
+  void ReadFrom(Database& database);
+  void Connect();
+  void SetFileAside();
+  void WriteChanges();
+
+  std::filesystem::path file_;
+  Log log_;
+  std::unique_ptr<Database> database_;
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> changed_;
+  bool rewriteAll_ = false;
+  bool fileUnusable_ = false;
+};
+
+}  // namespace engine
