@@ -121,7 +121,8 @@ def song():
 
 def spin():
     """Twenty seconds of a ratchet, level throughout, as the reels may stop at any moment."""
-    ticks = [(1, 0.55, 0.75, 0.55)[i % 4] * woodblock(chance(1150, 1350), 0.035) for i in range(320)]
+    ticks = [(1, 0.55, 0.75, 0.55)[i % 4] * woodblock(chance(1150, 1350), 0.035)
+             for i in range(320)]
     return mix(series(1 / 16, ticks), 0.05 * noise(20, 350) * wobble(20, 4, 0.4),
                0.1 * run(gambang, "1 3 5 3 2 5 6 5 " * 20, 1 / 8))
 
@@ -161,7 +162,8 @@ INTERFACE = {
     -18: {
         "buy": lambda: mix(woodblock(600), coins(0.25, 6), at(0.1, run(saron, "5 1' - -", 0.09))),
         "reward": lambda: mix(run(saron, "1 3 5 6 1' - - - - -", 0.075), at(0.3, sparkle(0.5, 9))),
-        "reel-stop": lambda: mix(woodblock(420, 0.12), thump(0.12, 260, 120), 0.3 * metal(0.2, 1400)),
+        "reel-stop": lambda: mix(woodblock(420, 0.12), thump(0.12, 260, 120),
+                                 0.3 * metal(0.2, 1400)),
     },
     -15: {
         "start": lambda: reverb(mix(gong(110, 3), 0.45 * metal(1.8, 330), 0.6 * thump(0.2, 200, 80),
@@ -190,7 +192,8 @@ MOVEMENT = {
                             crackle(1.4, 40)),
     },
     -19: {
-        "swing-heavy": lambda: mix(whoosh(0.36, [250, 1000, 300]), 0.4 * whoosh(0.36, [120, 240, 90])),
+        "swing-heavy": lambda: mix(whoosh(0.36, [250, 1000, 300]),
+                                   0.4 * whoosh(0.36, [120, 240, 90])),
         "dash": lambda: mix(whoosh(0.32, [3200, 1300, 500], 1.4), 0.5 * thump(0.1, 260, 110)),
         "gust": lambda: mix(whoosh(1.0, [350, 1100, 700, 1000, 400], 1.3),
                             0.5 * whoosh(1.0, [900, 1900, 1300, 1700, 800], 0.2)),
@@ -201,8 +204,8 @@ MOVEMENT = {
                               0.25 * run(bonang, "1'' 6' 5' 3'", 0.05)),
         "rope": lambda: mix(whoosh(0.3, [700, 3200]) * wobble(0.3, [25, 60], 0.7),
                             at(0.22, mix(1.5 * burst(0.05, 3200), 0.5 * kecapi(130, 0)))),
-        "boing": lambda: struck(tone(0.7, glide(0.7, [170, 330, 380]) * wobble(0.7, 15, [0.3, 0.08]),
-                                     (1, 0.5, 0.3, 0.15))),
+        "boing": lambda: struck(tone(
+            0.7, glide(0.7, [170, 330, 380]) * wobble(0.7, 15, [0.3, 0.08]), (1, 0.5, 0.3, 0.15))),
         "propeller": propeller,
         "cart": cart,
     },
@@ -228,8 +231,8 @@ BLOWS = {
         "wall": lambda: mix(blow(0.3, 80, 900), 0.7 * woodblock(240, 0.25), 0.7 * rubble(0.3, 7)),
     },
     -14: {
-        "hit-heavy": lambda: reverb(mix(blow(0.36, 72, 2000), at(0.02, 0.6 * blow(0.14, 140, 3200))),
-                                    0.35, 0.2),
+        "hit-heavy": lambda: reverb(mix(blow(0.36, 72, 2000),
+                                        at(0.02, 0.6 * blow(0.14, 140, 3200))), 0.35, 0.2),
         "knockout": lambda: reverb(mix(blow(0.5, 60, 2000), series(0.17, [
             0.4 * metal(0.9, 880) for _ in range(3)])), 0.8, 0.3),
     },
@@ -281,16 +284,18 @@ POWERS = {
                               scatter(0.55, 16, lambda: 0.35 * drop(chance(450, 1400), 0.05))),
         "rumble": lambda: rumble(1.6),
         "summon": lambda: reverb(mix(run(bonang, "1, 2, 3, 5, 6, 1", 0.07, MADENDA),
-                                     0.6 * whoosh(0.7, [200, 1400]), at(0.35, 0.6 * metal(0.9, 147))),
-                                 0.7, 0.5),
-        "power-up": lambda: mix(rise(0.5, 200, 880), at(0.46, 0.7 * run(saron, "5 1' - - -", 0.06))),
+                                     0.6 * whoosh(0.7, [200, 1400]),
+                                     at(0.35, 0.6 * metal(0.9, 147))), 0.7, 0.5),
+        "power-up": lambda: mix(rise(0.5, 200, 880),
+                                at(0.46, 0.7 * run(saron, "5 1' - - -", 0.06))),
         "shield": lambda: mix(shaped((saw(0.8, [147, 220, 220, 220], 8) + tone(0.8, 443))
                                      * wobble(0.8, 14, 0.35), [0.6, 1, 0.7, 0.4, 0]),
                               0.6 * metal(0.7, 1175)),
         "medkit": lambda: mix(whoosh(0.12, [1500, 4000]) * wobble(0.12, 70, 0.9),
                               at(0.1, run(saron, "3 5 3' - - -", 0.09))),
         "revive": lambda: reverb(mix(run(kecapi, "1, 3, 5, 1 3 5 1'", 0.07),
-                                     at(0.42, mix(suling(KEY * 2, 0.6), sparkle(0.6, 10)))), 0.8, 0.4),
+                                     at(0.42, mix(suling(KEY * 2, 0.6), sparkle(0.6, 10)))),
+                                 0.8, 0.4),
     },
     -16: {"shout": shout, "radio": radio, "song": song},
     -13: {"ultimate": ultimate},
