@@ -4,7 +4,7 @@ import math
 import random
 
 from kit import (
-    bounds, ellipse, fill, gradient, line, mix, moved, original, placed, polygon, recoloured,
+    ellipse, fill, gradient, line, mix, moved, original, placed, polygon, recoloured,
     rect, shape, solid, union,
 )
 
@@ -64,13 +64,6 @@ def below(width, curve, bottom):
     reach = width // 2 + BLEED
     points = [(x, curve(x)) for x in range(-reach, reach + 1, 4)]
     return polygon(*points, (reach, bottom), (-reach, bottom))
-
-
-def wrapped(width, drawing):
-    """`drawing`, repeated at the far end of the tile where it hangs over an end."""
-    left, _, span, _ = bounds(drawing)
-    shifts = [width] * (left < -width / 2) + [-width] * (left + span > width / 2)
-    return drawing + "".join(placed(drawing, x) for x in shifts)
 
 
 def scatter(width, count, top, bottom, seed):
