@@ -1,5 +1,7 @@
 """The village's fields, hills and stalls, seen in its arena and behind the lobby."""
 
+import re
+
 from kit import ellipse, fill, moved, placed
 from landscape import below, scenery, strewn, swell, tuft
 from lettering import word
@@ -19,7 +21,8 @@ def hills(width, bottom):
 
 
 def volcano(x, y, scale):
-    return placed(scenery("volcano"), x, y, scale=scale)
+    # Opaque smoke: the game fades a group shape by shape, which would show the puffs overlapping.
+    return placed(re.sub(r' opacity="[^"]*"', "", scenery("volcano")), x, y, scale=scale)
 
 
 def paddies(width, bottom):

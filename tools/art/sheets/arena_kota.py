@@ -5,8 +5,8 @@ import random
 
 import village
 from arena import (
-    FAR_BOTTOM, GROUND, LAYER, MIDDLE_BOTTOM, ROAD_BOTTOM, ROAD_TOP, ROOF, awning, banner, beam,
-    planks, repeated, save_arena, scaffold, signboard, soil,
+    FAR_BOTTOM, GROUND, LAYER, MIDDLE_BOTTOM, ROAD_BOTTOM, ROAD_TOP, ROOF, SOIL_BOTTOM, awning,
+    banner, beam, planks, repeated, save_arena, scaffold, signboard,
 )
 from kit import ellipse, fill, line, mix, moved, placed, rect, shape, star, tube, union
 from landscape import BLEED, band, cloud, glow, graded, pole, sag, scatter, soft, tinted
@@ -21,6 +21,7 @@ GOLD = "#F2B955"
 JADE = "#52ADA6"
 ROSE = "#DD7FA8"
 TIMBER = "#AE7A6C"
+QUAY = ("#54447A", "#463A6A", "#372E59", "#292349", "#292349")
 FESTIVE = (RED, GOLD, JADE, ROSE)
 
 
@@ -86,7 +87,7 @@ def ground():
     return (
         graded(GROUND, ROAD_TOP, ROAD_BOTTOM + 4, "paving", "#AE8CA6", paving, "#D6B2AA")
         + fill(joints & band(GROUND, ROAD_TOP, ROAD_BOTTOM), "#7A5C8E", 0.25)
-        + soil("#54447A", "#292349")
+        + graded(GROUND, ROAD_BOTTOM, SOIL_BOTTOM + BLEED, "quay", *QUAY)
         + "".join(bricks)
         + drain
         + fill(band(GROUND, ROAD_BOTTOM, 46), "#292349", 0.6)

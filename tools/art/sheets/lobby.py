@@ -2,11 +2,13 @@
 
 import math
 
+from shapely.geometry import Point
+
 import village
 from kit import (
     BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, SKIN, SKIN2, STEEL, TEAL, WHITE, WOOD, YELLOW,
     Sheet, ellipse, fill, gradient, line, mix, moved, original, placed, polygon, recoloured, rect,
-    rounded, shape, solid, star, union,
+    shape, solid, star, union,
 )
 from landscape import band, cloud, graded, pennants, scenery, strewn
 from lettering import letters
@@ -132,7 +134,7 @@ def title_line(text, y, size, colours, name):
     """A word arched like a fairground sign, as (its area, its drawing)."""
     area = union(
         moved(letter.buffer(size * 0.022), x, y + x * x / 3600, x / 32)
-        for letter, x in letters(text, size, size * 0.035)
+        for letter, x in letters(text, size, size * 0.075)
     )
     depth = union(moved(area, y=drop) for drop in range(0, round(size * 0.07), 2))
     stops = [(0, colours[0]), (1, colours[1])]
@@ -141,17 +143,29 @@ def title_line(text, y, size, colours, name):
     return depth, fill(depth.buffer(size * 0.03 + 3), INK) + fill(depth, colours[2]) + face + shine
 
 
+def spiked(area, count, length):
+    """`area` with a ring of spikes, the same on both sides of x = 0."""
+    edges = area.exterior, area.buffer(length).exterior
+    start = edges[1].project(Point(0, -1000))
+    points = []
+    for i in range(2 * count):
+        tip = edges[1].interpolate((start + edges[1].length * i / count / 2) % edges[1].length)
+        points.append(edges[0].interpolate(edges[0].project(tip)) if i % 2 else tip)
+    return polygon(*points)
+
+
 def logo():
-    upper, arena = title_line("ARENA", -54, 104, (WHITE, CREAM[1], "#B98A62"), "logo-arena")
-    lower, boran = title_line("BORAN", 100, 172, ("#FFE45C", ORANGE[0], RED[1]), "logo-boran")
-    burst = rounded(moved(star(0, 0, 200, 166, 20), y=4, scale=(1.86, 1)), 2)
-    plate = (upper | lower).buffer(60).buffer(-42) | lower.convex_hull.buffer(14)
-    beams = fill(rays(0, 4, 20, 400) & burst, WHITE, 0.14)
-    drawing = solid(burst, RED, 7, shade=(0, -10), over=beams)
+    upper, arena = title_line("ARENA", -32, 96, (WHITE, CREAM[1], "#B98A62"), "logo-arena")
+    lower, boran = title_line("BORAN", 102, 146, ("#FFE45C", ORANGE[0], RED[1]), "logo-boran")
+    words = upper.convex_hull | lower.convex_hull
+    plate = (words | moved(words, scale=(-1, 1))).buffer(40).buffer(-22)
+    burst = spiked(plate.convex_hull.buffer(14), 26, 32)
+    beams = fill(rays(0, 20, 26, 500) & burst, WHITE, 0.14)
+    sandal = placed(original("icons", "sandal"), 244, -62, 10, 1.6)
+    slingshot = placed(original("boran", "prop"), -228, -32, -24, 1.05)
+    drawing = solid(burst, RED, 7, shade=(0, -8), over=beams) + slingshot + sandal
     drawing += fill(plate.buffer(5), INK) + fill(plate, CREAM[0]) + fill(plate.buffer(-6), INK)
-    sandal = placed(original("icons", "sandal"), 248, -84, 10, 1.5)
-    slingshot = placed(original("boran", "prop"), -232, -52, -24, 0.95)
-    return drawing + arena + boran + sandal + slingshot
+    return placed(drawing + arena + boran, y=-16)
 
 
 def draw():

@@ -8,7 +8,7 @@ from lettering import word
 
 BAMBOO = ("#EBC25E", "#C9953A")
 CHARRED = ("#B98F4E", "#8A6236")
-SMOKE = "#5A4650"
+SOOT = "#5A4650"
 
 
 def inked(area, colours, over=""):
@@ -90,12 +90,10 @@ def tower(number, team):
 
 
 def ruin(number, team):
-    faded = tuple(mix(colour, SMOKE, 0.3) for colour in team)
-    smoke = union(ellipse(*puff) for puff in ((8, -104, 12), (18, -122, 16), (6, -146, 19)))
+    faded = tuple(mix(colour, SOOT, 0.3) for colour in team)
     cracks = line("M-30,-22 l7,12 l-6,9 M34,20 l-5,-12 l8,-9", 2.2)
     return (
-        fill(smoke, SMOKE, 0.35)
-        + cane(-55, -8, 104, -4, 16, CHARRED, broken=True)
+        cane(-55, -8, 104, -4, 16, CHARRED, broken=True)
         + cane(55, -8, 72, 12, 16, CHARRED, broken=True)
         + cane(-30, -8, 104, 34, 9, CHARRED, broken=True)
         + placed(roof(faded), 14, -34, 20, 0.9)
