@@ -65,7 +65,8 @@ class Eyes:
         if mood == "down":
             return line(f"M{x - w},{y - h} l{2 * w},{2 * h} m0,{-2 * h} l{-2 * w},{2 * h}", 5.5)
         if mood == "hurt":
-            return line(f"M{x - w * inward},{y - h} l{2 * w * inward},{h} l{-2 * w * inward},{h}", 5.5)
+            return line(
+                f"M{x - w * inward},{y - h} l{2 * w * inward},{h} l{-2 * w * inward},{h}", 5.5)
         calm = mood == "rest"
         if calm and (self.rest == "smile" or self.rest == "wink" and inward < 0):
             flick = f"M{x - w * inward},{y + 3} l{-5 * inward},-4" if self.lashes else ""

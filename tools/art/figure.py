@@ -60,7 +60,8 @@ def dyed(drawing, dyes):
         return all(abs(int(a[i : i + 2], 16) - int(b[i : i + 2], 16)) <= 3 for i in (1, 3, 5))
 
     used = set(re.findall(r"#[0-9A-F]{6}", drawing))
-    return recoloured(drawing, {c: new for c in used for old, new in swaps.items() if close(c, old)})
+    return recoloured(
+        drawing, {c: new for c in used for old, new in swaps.items() if close(c, old)})
 
 
 def original_body(sheet):

@@ -62,7 +62,9 @@ def upper_leg(build, skin, trousers=None, reach=0.8, width=12, trim=None, over="
     if trousers and reach >= 1:
         return _upper(length, trousers, width + 3, width) + over
     leg = _upper(length, skin, width, width)
-    return leg + (_short_cloth(length * reach, width + 5, trousers, trim, over) if trousers else over)
+    if trousers:
+        return leg + _short_cloth(length * reach, width + 5, trousers, trim, over)
+    return leg + over
 
 
 def _sole(width, colours):
@@ -72,7 +74,8 @@ def _sole(width, colours):
 def shoe(colours, sole, width=12, height=12, over=""):
     """Footwear for `lower_leg`, around the ankle. A `height` of 24 makes a boot."""
     w = width + 2
-    upper = shape(f"M{-w},{-height} H{w} L{w + 1},-6 C{w + 18},-6 {w + 20},4 {w + 19},12 H{-w - 1}Z")
+    upper = shape(
+        f"M{-w},{-height} H{w} L{w + 1},-6 C{w + 18},-6 {w + 20},4 {w + 19},12 H{-w - 1}Z")
     return solid(upper, colours, shade=(4, -4), over=over) + _sole(width, sole)
 
 

@@ -16,7 +16,8 @@ SARONG = shape("M-41,-6 Q4,4 46,-6 L47,40 Q4,52 -46,40Z")
 
 def sarong(colours, pattern):
     cloth = solid(SARONG, colours, over=pattern + line("M16,6 Q22,26 18,45", 3))
-    return cloth + solid(shape("M-43,-14 Q4,-2 48,-14 Q54,-6 48,1 Q4,14 -43,1 Q-49,-6 -43,-14Z"), colours, 4.5)
+    roll = shape("M-43,-14 Q4,-2 48,-14 Q54,-6 48,1 Q4,14 -43,1 Q-49,-6 -43,-14Z")
+    return cloth + solid(roll, colours, 4.5)
 
 
 def newspaper():
@@ -57,7 +58,8 @@ def character():
         upper_leg=limbs.upper_leg(BUILD, SKIN, width=11),
         lower_leg=limbs.lower_leg(BUILD, SKIN, limbs.sandal(BLUE, 11), width=11),
         prop=newspaper(),
-        pose=Pose(near_arm=(-30, 0), far_arm=(64, 108), near_leg=(-11, 0), far_leg=(11, 0), prop=14),
+        pose=Pose(
+            near_arm=(-30, 0), far_arm=(64, 108), near_leg=(-11, 0), far_leg=(11, 0), prop=14),
     )
 
 

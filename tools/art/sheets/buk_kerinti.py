@@ -34,7 +34,8 @@ def character():
         eyes=Eyes(size=(12, 14), near=(1, -50), far=(39, -50), lashes=True),
         brows=Brows(weight=3.5, tilt=-1, lift=5),
         mouth=Mouth(at=(21, -24), scale=0.86),
-        behind=solid(HIJAB, ORANGE, over=line("M-36,-8 Q-16,14 16,14 M-22,18 Q-4,28 14,28", 3.2, FOLD)),
+        behind=solid(
+            HIJAB, ORANGE, over=line("M-36,-8 Q-16,14 16,14 M-22,18 Q-4,28 14,28", 3.2, FOLD)),
         marks=solid(OPENING, SKIN, 4.5, shade=(4, 0), over=cheeks + underscarf),
         hair=trim(ellipse(22, 12, 6.5), TEAL),
         hat=doughnuts() + tray(),
@@ -45,11 +46,14 @@ def character():
 
 def birthday():
     sponge = rect(-42, -160, 92, 36, 8)
-    icing = sponge & (rect(-50, -170, 110, 20) | union(ellipse(x, -150, 8) for x in range(-34, 50, 15)))
+    icing = sponge & (
+        rect(-50, -170, 110, 20) | union(ellipse(x, -150, 8) for x in range(-34, 50, 15)))
     candles = "".join(
-        rod(f"M{x},-160 v-10", 3, BLUE[0]) + trim(shape(f"M{x},-192 q11,16 0,17 q-11,-1 0,-17Z"), YELLOW)
+        rod(f"M{x},-160 v-10", 3, BLUE[0])
+        + trim(shape(f"M{x},-192 q11,16 0,17 q-11,-1 0,-17Z"), YELLOW)
         for x in (-20, 4, 28))
-    cake = candles + solid(sponge, WOOD, 5, over=trim(icing, PINK) + line("M-38,-134 H46", 3, CREAM[0]))
+    cake = candles
+    cake += solid(sponge, WOOD, 5, over=trim(icing, PINK) + line("M-38,-134 H46", 3, CREAM[0]))
     dyes = {ORANGE: PINK, FOLD: PINK[1], TEAL: PURPLE, HEM: PURPLE[1], PINK: WOOD}
     return character().dyed(dyes).but(hat=cake + tray())
 

@@ -33,7 +33,8 @@ def frill(y, colours):
 
 def character():
     plaster = placed(solid(rect(-6, -6, 12, 12, 2), CREAM, 2.4, shade=(0, 0)), -24, -62, 12)
-    curlers = (-64, -90, -68, PINK), (-36, -121, -30, TEAL), (7, -129, 4, PINK), (48, -113, 38, TEAL)
+    curlers = [(-64, -90, -68, PINK), (-36, -121, -30, TEAL),
+               (7, -129, 4, PINK), (48, -113, 38, TEAL)]
     face = Face(
         skull=CHUBBY,
         eyes=Eyes(size=(12, 14), near=(3, -51), far=(40, -51), lid=0.24, lashes=True),
@@ -46,7 +47,8 @@ def character():
         hair=hair(SWEPT, shine="M-30,-92 Q-8,-92 14,-102") + plaster,
         hat=earring(-53, -25) + "".join(curler(*each) for each in curlers),
     )
-    flowers = printed(DRESS, blossom(9.5), YELLOW[0], 30) + printed(DRESS, ellipse(0, 0, 3), RED[0], 30)
+    flowers = printed(DRESS, blossom(9.5), YELLOW[0], 30)
+    flowers += printed(DRESS, ellipse(0, 0, 3), RED[0], 30)
     yoke = union(ellipse(x, -68 - (x - 4) ** 2 / 70, 9) for x in range(-20, 29, 12))
     return Figure(
         BUILD, face,
@@ -83,14 +85,17 @@ def wedding_guest():
 
 
 def bathrobe():
-    towel = shape("M-56,-48 C-82,-84 -62,-128 -24,-140 C-10,-164 34,-160 36,-136 C62,-124 68,-94 59,-70"
+    towel = shape("M-56,-48 C-82,-84 -62,-128 -24,-140 C-10,-164 34,-160 36,-136"
+                  "C62,-124 68,-94 59,-70"
                   "Q40,-80 22,-90 Q-10,-80 -30,-70 L-36,-48Z")
-    folds = line("M22,-90 Q-18,-104 -24,-140 M22,-90 Q42,-112 36,-136 M-12,-114 Q10,-132 35,-130", 3.5)
+    folds = line(
+        "M22,-90 Q-18,-104 -24,-140 M22,-90 Q42,-112 36,-136 M-12,-114 Q10,-132 35,-130", 3.5)
     mask = ellipse(16, -42, 45, 42) & CHUBBY.buffer(-5)
     mask -= ellipse(3, -51, 17, 18) | ellipse(40, -51, 14, 17) | ellipse(22, -15, 22, 13)
     robe = solid(DRESS, SKY, over=line("M-14,-78 L18,-20 L14,40", 3.5))
     robe += trim(shape("M-26,-78 L8,-26 L32,-76 L20,-80 L8,-52 L-10,-82Z"), SNOW)
-    robe += belt(DRESS, -16, PINK) + trim(moved(shape("M0,0 L-12,30 L0,27 L4,10 L12,30 L21,24Z"), 14, -16), PINK)
+    robe += belt(DRESS, -16, PINK)
+    robe += trim(moved(shape("M0,0 L-12,30 L0,27 L4,10 L12,30 L21,24Z"), 14, -16), PINK)
     return character().but(
         behind="",
         marks=fill(mask, "#A6DE78"),

@@ -4,7 +4,7 @@ import limbs
 from face import Brows, Eyes, Face, Mouth, hair
 from figure import Build, Figure, Pose, original_body, save_fighter
 from kit import BLUE, CREAM, GREEN, NIGHT, RED, SKIN2, SNOW, STEEL, WHITE, WOOD, YELLOW
-from kit import ellipse, fill, line, rect, shape, solid, star
+from kit import ellipse, fill, line, placed, rect, shape, solid, star
 from tailor import belt, peci, plaid, trim
 
 BUILD = Build(torso=88, shoulder=22, hip=15, leg=(44, 42))
@@ -20,7 +20,8 @@ SHIRT = limbs.trunk(BUILD, hem=33, drop=8)
 
 def character():
     cap = shape("M-50,-84 L-46,-118 C-30,-134 36,-134 50,-118 L56,-84 C30,-93 -22,-93 -50,-84Z")
-    zigzag = line("M-44,-98 l9,-9 l9,6 l10,-9 l10,7 l10,-8 l10,8 l10,-7 l9,9 l9,-6 l8,9", 3.5, YELLOW[1])
+    zigzag = line(
+        "M-44,-98 l9,-9 l9,6 l10,-9 l10,7 l10,-8 l10,8 l10,-7 l9,9 l9,-6 l8,9", 3.5, YELLOW[1])
     frames = line(LENSES, 4) + line("M16,-56 Q21,-60 27,-56 M-16,-56 L-42,-58")
     face = Face(
         skin=SKIN2,
@@ -33,15 +34,19 @@ def character():
         blush=False,
         marks=solid(BEARD, SNOW, 5.5) + fill(LENSES, "#FBE3C4"),
         whiskers=solid(MOUSTACHE, SNOW, 4, shade=(0, 0)) + frames,
-        hair=solid(shape("M-46,-86 C-60,-78 -60,-62 -52,-52 H-34 L-32,-84Z"), SNOW, 5, shade=(3, 0)),
+        hair=solid(
+            shape("M-46,-86 C-60,-78 -60,-62 -52,-52 H-34 L-32,-84Z"), SNOW, 5, shade=(3, 0)),
         hat=solid(cap, SNOW, over=zigzag),
     )
-    pose = Pose(far_arm=(52, 72), prop=-5, near_leg=(-10, 0), far_leg=(10, 0))
-    return Figure(BUILD, face, **original_body("haji-jambol"), pose=pose)
+    pose = Pose(far_arm=(44, 62), prop=0, near_leg=(-10, 0), far_leg=(10, 0))
+    body = original_body("haji-jambol")
+    body["prop"] = placed(body["prop"], scale=(-1, 1))  # the crook points away from his beard
+    return Figure(BUILD, face, **body, pose=pose)
 
 
 def village_champion():
-    sarong = shape("M-30,-90 Q-18,-60 -20,-30 L-2,-28 Q0,-64 -8,-92Z M18,-90 L16,-32 L33,-34 L32,-86Z")
+    sarong = shape("M-30,-90 Q-18,-60 -20,-30 L-2,-28 Q0,-64 -8,-92Z M18,-90 L16,-32"
+                   "L33,-34 L32,-86Z")
     torso = solid(SHIRT, NIGHT) + belt(SHIRT, -6, GREEN, 18, YELLOW)
     torso += trim(sarong, RED, plaid(sarong, CREAM[0], 12, 3))
     return character().dyed({"#2F6B55": NIGHT[0], "#345A52": NIGHT[1], WOOD: YELLOW}).but(
@@ -54,7 +59,8 @@ def village_champion():
 
 def jogger():
     sweatband = shape("M-52,-78 Q0,-94 56,-82 L52,-97 Q0,-110 -46,-94Z")
-    tuft = hair(shape("M-6,-106 Q-22,-124 -8,-130 Q2,-124 4,-118 Q12,-136 24,-126 Q14,-118 14,-106Z"), SNOW)
+    tuft = hair(
+        shape("M-6,-106 Q-22,-124 -8,-130 Q2,-124 4,-118 Q12,-136 24,-126 Q14,-118 14,-106Z"), SNOW)
     jacket = solid(SHIRT, BLUE, over=fill(SHIRT & rect(-50, -46, 100, 16), YELLOW[0]))
     jacket += line("M9,-70 V12", 3) + belt(SHIRT, 6, SNOW, 10)
     piping = line("M2,2 V26", 4, WHITE)

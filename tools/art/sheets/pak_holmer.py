@@ -79,7 +79,8 @@ def night_round():
                     [(0, CREAM[0], 0.95), (1, YELLOW[0], 0)], (0, -66), (0, -128))
     torch = solid(shape("M-8,24 V-40 L-18,-54 V-66 H18 V-54 L8,-40 V24Z"), STEEL, 5, shade=(5, 0))
     torch += trim(rect(-20, -71, 40, 10, 4), YELLOW) + trim(rect(-3, -36, 6, 10, 2), RED)
-    wrapped = character().but(**uniform(NIGHT, UNIFORM, WOOD), hat=beanie, fringe=turn_up, prop=beam + torch)
+    wrapped = character().but(
+        **uniform(NIGHT, UNIFORM, WOOD), hat=beanie, fringe=turn_up, prop=beam + torch)
     return wrapped.plus(torso=solid(sash, PURPLE, 4.5, over=plaid(sash, ORANGE[0], 14, 4)))
 
 

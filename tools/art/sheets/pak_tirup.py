@@ -50,14 +50,17 @@ def durian_grower():
 
 def rancher():
     crown = shape("M-42,-90 C-44,-126 -30,-150 -12,-144 Q4,-134 18,-144 C38,-150 50,-124 48,-90Z")
-    brim = shape("M-90,-112 Q-66,-92 2,-96 Q70,-92 96,-114 C96,-80 56,-76 2,-78 C-50,-74 -90,-80 -90,-112Z")
+    brim = shape("M-90,-112 Q-66,-92 2,-96 Q70,-92 96,-114 C96,-80 56,-76 2,-78"
+                 "C-50,-74 -90,-80 -90,-112Z")
     hat = solid(crown, WOOD) + trim(crown & rect(-60, -110, 120, 20), RED) + solid(brim, WOOD)
     hat += trim(star(18, -116, 12, 6), YELLOW)
-    straw = rod("M36,-18 L68,-26", 1.5, YELLOW[0]) + placed(trim(ellipse(0, 0, 10, 4), YELLOW), 74, -28, -16)
+    straw = rod("M36,-18 L68,-26", 1.5, YELLOW[0])
+    straw += placed(trim(ellipse(0, 0, 10, 4), YELLOW), 74, -28, -16)
     kerchief = trim(shape("M-22,-88 Q2,-74 26,-88 Q24,-62 8,-50 Q-16,-62 -22,-88Z"), YELLOW)
     farmer = character()
     torso = farmer.dyed({SHIRT: RED, STRIPE: CREAM[0]}).torso + kerchief
-    return farmer.dyed({SHIRT: RED, WOOD: BLUE}).but(torso=torso, behind="", hat=hat, whiskers=straw)
+    in_jeans = farmer.dyed({SHIRT: RED, WOOD: BLUE})
+    return in_jeans.but(torso=torso, behind="", hat=hat, whiskers=straw)
 
 
 def draw():
