@@ -53,7 +53,8 @@ def cat(coat, trim):
 
 
 def rabbit(coat, trim):
-    ears = moved(ellipse(0, -20, 10, 24), -11, -16, -14) | moved(ellipse(0, -20, 10, 24), 11, -16, 12)
+    ears = (moved(ellipse(0, -20, 10, 24), -11, -16, -14)
+            | moved(ellipse(0, -20, 10, 24), 11, -16, 12))
     head = shape("M0,-25 C24,-25 28,-8 32,6 C36,32 -36,32 -32,6 C-28,-8 -24,-25 0,-25Z")
     teeth = shape("M0,14 H8 V22 H0Z")
     return (part(ears, coat, fill(ears.buffer(-5.5), trim[0])) + part(head, coat) + eyes(size=8.5)
@@ -101,7 +102,8 @@ def buffalo(coat, trim):
     ears = both(moved(ellipse(12, 0, 13, 7), 24, -1, 18))
     head = ellipse(0, -2, 30, 27) | shape("M-10,-26 L-7,-35 L0,-30 L7,-36 L10,-26Z")
     return (part(horns, trim, outline=4.5) + part(ears, coat, outline=4.5) + part(head, coat)
-            + eyes(-7, 8.5, apart=12) + part(ellipse(5, 16, 23, 14), ("#F2B9AE", "#D9938F"), outline=4)
+            + eyes(-7, 8.5, apart=12)
+            + part(ellipse(5, 16, 23, 14), ("#F2B9AE", "#D9938F"), outline=4)
             + fill(puffs((-3, 12, 2.4, 3), (14, 12, 2.4, 3)), INK) + line("M-1,21 q6,4 13,0", 2.4))
 
 
@@ -115,7 +117,8 @@ def tiger(coat, trim):
     glare = union(shape(f"M{6 * s},-3 L{22 * s},-11 C{23 * s},3 {10 * s},3 {6 * s},-3Z")
                   for s in (1, -1))
     return (part(ears, coat, fill(ears.buffer(-5), trim[0]), 4) + part(head, coat, marks, 4)
-            + fill(glare, "#EFFF8A") + fill(both(ellipse(14, -3.5, 2.6, 3.6)), INK) + line(glare, 2.6)
+            + fill(glare, "#EFFF8A") + fill(both(ellipse(14, -3.5, 2.6, 3.6)), INK)
+            + line(glare, 2.6)
             + fill(roar, MOUTH) + fill(roar & ellipse(0, 26, 7, 5), PINK[0])
             + fill(both(polygon((4, 10), (10, 11), (7, 20))), WHITE) + line(roar, 2.6)
             + part(polygon((-5, 3), (5, 3), (0, 9)), PINK, outline=2.4))

@@ -71,7 +71,8 @@ def character():
     return Figure(
         BUILD, face(), torso(),
         upper_arm=limbs.upper_arm(BUILD, SKIN2, SATIN, 1, over=sequins((1, 4), (-1, 22)))
-        + solid(puffs((0, -2, 16, 13)), YELLOW, 4.5, shade=(3, -4), over=twinkle(2, -3, 0.7, WHITE)),
+        + solid(puffs((0, -2, 16, 13)), YELLOW, 4.5, shade=(3, -4),
+                over=twinkle(2, -3, 0.7, WHITE)),
         lower_arm=limbs.lower_arm(BUILD, SKIN2, SATIN, cuff=SNOW, over=sequins((1, 6))),
         upper_leg=limbs.upper_leg(BUILD, SKIN2, SATIN, 1, 11, over=sequins((2, 16), (-1, 32))),
         lower_leg=flared_leg(),

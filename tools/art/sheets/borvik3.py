@@ -16,7 +16,8 @@ def face():
     cap = shape("M-57,-50 C-66,-140 66,-140 60,-78 Q20,-92 -20,-80 Q-28,-60 -24,-22 "
                 "C-24,4 -56,4 -57,-22Z")
     fleece = tube("M58,-80 Q20,-93 -20,-81 Q-28,-60 -24,-22", 10)
-    goggles = line("M-56,-84 Q-40,-102 -10,-106", 15) + line("M-56,-84 Q-40,-102 -10,-106", 8, RED[0])
+    goggles = (line("M-56,-84 Q-40,-102 -10,-106", 15)
+               + line("M-56,-84 Q-40,-102 -10,-106", 8, RED[0]))
     for x, radius in ((42, 17), (5, 20)):
         goggles += solid(ellipse(x, -108, radius), YELLOW, 5, shade=(3, -3))
         goggles += solid(ellipse(x + 1, -108, radius - 7), WATER, 3, shade=(3, -3))
@@ -39,7 +40,8 @@ def face():
 def torso():
     body = limbs.trunk(BUILD, hem=27)
     harness = tube("M-14,-78 L8,-42 L26,-78 M8,-42 L-28,-12 M8,-42 L32,-14", 8) & body
-    return (solid(body, ORANGE, over=fill(harness, LEATHER[1]) + fill(body & rect(-50, -9, 100, 11), NIGHT[1]))
+    return (solid(body, ORANGE, over=fill(harness, LEATHER[1])
+                  + fill(body & rect(-50, -9, 100, 11), NIGHT[1]))
             + solid(ellipse(8, -40, 13), YELLOW, 3.5, shade=(2, -2)) + fire(8, -32, 0.17, outline=0)
             + solid(tube("M-20,-74 Q4,-62 24,-74", 14), SNOW, 4.5, shade=(0, -4)))
 
@@ -51,7 +53,8 @@ def jet_pack():
     return (solid(wing, RED, over=fill(wing & tube("M-104,-104 L-96,-40", 10), YELLOW[0]))
             + fire(-58, -2, 0.62, 186) + solid(shape("M-71,-10 H-45 L-39,10 H-77Z"), NIGHT, 5)
             + solid(rect(-44, -66, 30, 48, 4), NIGHT, 5) + solid(tank, STEEL, over=paint)
-            + solid(ellipse(-60, -49, 9), CREAM, 3.5, shade=(0, 0)) + line("M-60,-49 l4,-5", 2.6, RED[0]))
+            + solid(ellipse(-60, -49, 9), CREAM, 3.5, shade=(0, 0))
+            + line("M-60,-49 l4,-5", 2.6, RED[0]))
 
 
 def character():
@@ -64,7 +67,8 @@ def character():
                                   + limbs.band(-19, 15, CREAM), ORANGE, width=11),
         prop=placed(fire_bottle(), 0, -24, scale=0.85),
         cape=jet_pack(),
-        pose=Pose(near_arm=(-16, 40), far_arm=(66, 96), near_leg=(-18, 0), far_leg=(26, 0), prop=18),
+        pose=Pose(near_arm=(-16, 40), far_arm=(66, 96), near_leg=(-18, 0), far_leg=(26, 0),
+                  prop=18),
     )
 
 

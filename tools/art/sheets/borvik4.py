@@ -34,24 +34,28 @@ def face():
 
 
 def torso():
-    body = shape("M-48,-112 Q0,-130 48,-112 C84,-100 66,-44 42,6 Q0,18 -42,6 C-66,-44 -84,-100 -48,-112Z")
+    body = shape("M-48,-112 Q0,-130 48,-112 C84,-100 66,-44 42,6 Q0,18 -42,6 "
+                 "C-66,-44 -84,-100 -48,-112Z")
     muscles = line("M-32,-66 Q-6,-52 12,-70 Q32,-52 56,-68 M12,-92 V-26 M-6,-42 H30", 3.5,
                    mix(TAN[1], INK, 0.4))
     return (solid(body, TAN, shade=(11, -5), over=muscles)
             + placed(chain(5), 52, -108, 136, 0.72)
-            + solid(rect(-50, -20, 100, 26, 7), WOOD, 5, over=fill(puffs((-36, -7, 3.5), (-22, -7, 3.5)), YELLOW[0]))
+            + solid(rect(-50, -20, 100, 26, 7), WOOD, 5,
+                    over=fill(puffs((-36, -7, 3.5), (-22, -7, 3.5)), YELLOW[0]))
             + solid(ellipse(12, -7, 21, 19), IRON, 4.5, shade=(3, -3)) + skull(12, -8, 1.1))
 
 
 def upper_arm():
-    spikes = moved(polygon((-8, -22), (0, -44), (8, -22)), angle=-38) | polygon((-4, -22), (6, -44), (12, -22))
+    spikes = (moved(polygon((-8, -22), (0, -44), (8, -22)), angle=-38)
+              | polygon((-4, -22), (6, -44), (12, -22)))
     plate = shape("M-28,12 C-32,-36 32,-36 28,12 Q0,20 -28,12Z")
     return (limbs.upper_arm(BUILD, TAN, width=20) + solid(spikes, STEEL, 4.5, shade=(3, 0))
             + solid(plate, IRON, over=fill(puffs((-15, 5, 3), (0, 7, 3), (15, 5, 3)), STEEL[0])))
 
 
 def flail():
-    return (placed(chain(3), 0, -36, -62, 0.6) + solid(rect(-7, -44, 14, 80, 6), WOOD, 5, shade=(4, 0))
+    return (placed(chain(3), 0, -36, -62, 0.6)
+            + solid(rect(-7, -44, 14, 80, 6), WOOD, 5, shade=(4, 0))
             + limbs.band(-40, 10, STEEL) + placed(iron_ball(), 32, -104, scale=0.78))
 
 

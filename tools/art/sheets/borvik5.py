@@ -15,7 +15,8 @@ LINING = ("#C9507F", "#A83A6B")
 
 def patch(x, y, angle, colours):
     cloth = solid(rect(-10, -9, 20, 18, 2), colours, 3, shade=(0, 0))
-    return placed(cloth + line("M-4,-12 v6 M4,-12 v6 M-4,6 v6 M4,6 v6 M-13,0 h6 M7,0 h6", 2), x, y, angle)
+    return placed(cloth + line("M-4,-12 v6 M4,-12 v6 M-4,6 v6 M4,6 v6 M-13,0 h6 M7,0 h6", 2), x,
+                  y, angle)
 
 
 def face():
@@ -25,8 +26,10 @@ def face():
                     "Q46,-124 38,-104Z")
     stump = shape("M-38,-98 Q-52,-130 -44,-158 Q-30,-168 -16,-156 Q-6,-132 -10,-110Z")
     flop = shape("M-22,-162 C-52,-178 -88,-150 -92,-114 C-66,-116 -40,-134 -22,-162Z")
-    ears = "".join(solid(area, PLUSH, over=fill(area.buffer(-10), LINING[0])) for area in (upright, stump))
-    toy_face = (solid(ellipse(-6, -99, 9), RED, 3.5, shade=(2, -2)) + line("M-8,-101 l4,4 m0,-4 l-4,4", 2)
+    ears = "".join(solid(area, PLUSH, over=fill(area.buffer(-10), LINING[0]))
+                   for area in (upright, stump))
+    toy_face = (solid(ellipse(-6, -99, 9), RED, 3.5, shade=(2, -2))
+                + line("M-8,-101 l4,4 m0,-4 l-4,4", 2)
                 + line("M28,-106 l12,11 m0,-12 l-12,12", 4)
                 + line("M-56,-74 L-36,-62 M-53,-65 l6,-9 M-45,-60 l6,-9", 2.6))
     jaw = opening & shape("M-40,-40 Q-10,-28 20,-38 Q44,-30 80,-42 V20 H-40Z")
@@ -46,7 +49,8 @@ def face():
 def torso():
     body = limbs.trunk(BUILD, belly=11, hem=44, drop=6)
     bib = ellipse(14, -32, 31, 35)
-    zip_ = line("M14,-80 Q18,-40 14,2", 3) + line("".join(f"M12,{y} h8" for y in range(-58, 0, 9)), 2.2)
+    zip_ = (line("M14,-80 Q18,-40 14,2", 3)
+            + line("".join(f"M12,{y} h8" for y in range(-58, 0, 9)), 2.2))
     return (solid(body, PLUSH, shade=(10, -6), over=solid(bib, CREAM, 3.5) + zip_)
             + fill(puffs((30, -20, 7, 5), (35, -28, 3)), "#B98A5A", 0.6)
             + solid(rect(11, -72, 9, 15, 3), YELLOW, 3, shade=(0, 0)) + patch(-26, -12, -12, TEAL))
@@ -67,7 +71,8 @@ def character():
         lower_leg=big_foot(),
         prop=placed(carrot(), 0, -42, 90, (1.15, -1.15)),
         cape=solid(tail, SNOW, 5),
-        pose=Pose(near_arm=(-8, 34), far_arm=(52, 100), near_leg=(-26, 0), far_leg=(22, 0), prop=16),
+        pose=Pose(near_arm=(-8, 34), far_arm=(52, 100), near_leg=(-26, 0), far_leg=(22, 0),
+                  prop=16),
     )
 
 

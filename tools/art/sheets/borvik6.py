@@ -22,7 +22,8 @@ def cap():
     return (solid(top, ARMY, shade=(8, -9), over=piping) + solid(band, RED, 5)
             + solid(moved(wings, 28, -134, -8), YELLOW, 3.5, shade=(0, -3))
             + solid(ellipse(28, -132, 13), NIGHT, 3.5, shade=(0, 0)) + skull(28, -133, 0.75)
-            + solid(peak, NIGHT, 5, shade=(0, -2)) + cord("M-24,-95 Q20,-104 56,-99", 4, YELLOW[0], 2))
+            + solid(peak, NIGHT, 5, shade=(0, -2))
+            + cord("M-24,-95 Q20,-104 56,-99", 4, YELLOW[0], 2))
 
 
 def face():
@@ -37,7 +38,8 @@ def face():
         brows=Brows(weight=9, colour=WHITE, tilt=12, lift=2, on_top=True),
         mouth=Mouth("tense", (22, -17), 0.85, "gold"),
         whiskers=solid(whiskers, SNOW, 4, shade=(0, -4)),
-        hair=solid(shape("M-32,-84 L-34,-54 L-52,-50 L-70,-54 L-62,-63 L-74,-72 L-52,-84Z"), SNOW, 4.5),
+        hair=solid(shape("M-32,-84 L-34,-54 L-52,-50 L-70,-54 L-62,-63 L-74,-72 L-52,-84Z"), SNOW,
+                   4.5),
         hat=cap() + monocle,
     )
 
@@ -51,8 +53,10 @@ def torso():
     body = limbs.trunk(BUILD, belly=9, hem=42, drop=10)
     sash = tube("M-30,-76 Q-14,-30 30,-8", 14) & body
     trim = solid(sash, RED, 3, shade=(0, -3)) + solid(body & rect(-70, -13, 140, 13), NIGHT, 3)
-    return (solid(body, ARMY, over=trim) + solid(rect(6, -16, 20, 19, 4), YELLOW, 3.5, shade=(2, -2))
-            + medal(6, -50, BLUE) + medal(22, -50, SNOW) + medal(37, -48, RED) + medal(30, -28, TEAL))
+    return (solid(body, ARMY, over=trim)
+            + solid(rect(6, -16, 20, 19, 4), YELLOW, 3.5, shade=(2, -2))
+            + medal(6, -50, BLUE) + medal(22, -50, SNOW) + medal(37, -48, RED)
+            + medal(30, -28, TEAL))
 
 
 def epaulette():
@@ -62,9 +66,11 @@ def epaulette():
 
 
 def remote_control():
-    return (cord("M12,-60 L18,-108", 2.5, STEEL[0], 2.5) + solid(ellipse(18, -112, 7), RED, 4, shade=(2, -2))
+    return (cord("M12,-60 L18,-108", 2.5, STEEL[0], 2.5)
+            + solid(ellipse(18, -112, 7), RED, 4, shade=(2, -2))
             + line("M31,-122 q7,10 0,20 M40,-128 q11,16 0,32", 3.5, RED[0])
-            + solid(rect(-22, -66, 44, 76, 8), STEEL, 5) + solid(ellipse(1, -45, 13), RED, 4, shade=(3, -3))
+            + solid(rect(-22, -66, 44, 76, 8), STEEL, 5)
+            + solid(ellipse(1, -45, 13), RED, 4, shade=(3, -3))
             + shine("M3,-52 q4,1 5,5", 3) + fill(ellipse(-9, -24, 4), GREEN[0])
             + fill(ellipse(10, -24, 4), YELLOW[1]))
 

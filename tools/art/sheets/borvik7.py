@@ -26,13 +26,15 @@ def face():
         eyes=Eyes("glare", (13, 13), BLUE[1], 0.5, (0, -58), (38, -58)),
         brows=Brows(weight=9, colour=GINGER[0], tilt=11, lift=2),
         mouth=Mouth("teeth", (23, -21), 1.15, "gold"),
-        marks=fill(ellipse(-1, -55, 18, 16), PURPLE[0], 0.5) + hair(beard, GINGER, "M-30,-22 q2,12 12,20"),
+        marks=fill(ellipse(-1, -55, 18, 16), PURPLE[0], 0.5)
+        + hair(beard, GINGER, "M-30,-22 q2,12 12,20"),
         hat=placed(plaster, 23, -47, -10) + crown(-2, -94, 1.55, -8, 5.5),
     )
 
 
 def torso():
-    body = shape("M-42,-100 Q0,-112 42,-100 C70,-90 50,-40 34,6 Q0,16 -34,6 C-50,-40 -70,-90 -42,-100Z")
+    body = shape("M-42,-100 Q0,-112 42,-100 C70,-90 50,-40 34,6 Q0,16 -34,6 "
+                 "C-50,-40 -70,-90 -42,-100Z")
     muscles = line("M-24,-58 Q-4,-46 10,-60 Q26,-46 44,-60 M10,-70 V-28 M-4,-38 H24", 3.5,
                    mix(SKIN2[1], INK, 0.4))
     stole = puffs((-46, -98, 19), (-24, -94, 17), (0, -92, 14), (26, -94, 16), (46, -98, 17))

@@ -1,4 +1,4 @@
-"""The fifty emoji "0" to "49", each within 100 x 100 round the origin. The last ten are the rare ones."""
+"""The fifty emoji "0" to "49", each within 100 x 100. The last ten are the rare ones."""
 
 import animals
 import emoji_faces as faces
@@ -6,7 +6,7 @@ from animals import both, part
 from kit import (BLUE, CREAM, GREEN, INK, NIGHT, ORANGE, PINK, RED, SKIN, SNOW, STEEL, TEAL, WHITE,
                  WOOD, YELLOW, Sheet, bounds, ellipse, fill, line, moved, original, placed, polygon,
                  rect, rounded, shape, solid, star, tube, union)
-from motifs import HEART, WATER, burst, cord, crown, heart, polar, puffs, shine, twinkle
+from motifs import HEART, WATER, burst, cord, crown, heart, polar, puffs, twinkle
 
 MEAT = ("#C49572", "#A0704F")
 
@@ -19,7 +19,8 @@ def fitted(drawing):
 
 
 def thumb(cuff):
-    palm = shape("M-26,-4 C-14,-12 -10,-26 -9,-40 C-6,-52 12,-48 11,-32 L8,-12 H22 V40 H-8 L-26,34Z")
+    palm = shape("M-26,-4 C-14,-12 -10,-26 -9,-40 C-6,-52 12,-48 11,-32 L8,-12 H22 V40 H-8 "
+                 "L-26,34Z")
     fingers = "".join(part(rect(6, y, width, 14, 7), SKIN, outline=4)
                       for y, width in ((27, 26), (14, 31), (1, 34), (-12, 33)))
     return part(palm, SKIN) + fingers + part(rect(-43, -8, 19, 48, 4), cuff)
@@ -29,12 +30,14 @@ def peace():
     hand = rect(-24, -4, 48, 42, 15) | tube("M-12,2 L-23,-38 M6,0 L14,-40", 16)
     return (part(hand, SKIN) + part(rect(12, -6, 14, 24, 7), SKIN, outline=3.5)
             + part(rect(0, -9, 14, 26, 7), SKIN, outline=3.5)
-            + part(tube("M-18,14 L2,17", 14), SKIN, outline=3.5) + part(rect(-20, 35, 40, 12, 4), TEAL))
+            + part(tube("M-18,14 L2,17", 14), SKIN, outline=3.5)
+            + part(rect(-20, 35, 40, 12, 4), TEAL))
 
 
 def wave():
     fingers = tube("M-14,0 L-22,-30 M-3,-4 L-4,-40 M8,-2 L14,-36 M16,6 L29,-20 M-14,22 L-34,8", 13)
-    hand = part(fingers | ellipse(1, 13, 23, 24), SKIN, outline=4.5) + line("M-10,10 q10,3 10,15", 3)
+    hand = (part(fingers | ellipse(1, 13, 23, 24), SKIN, outline=4.5)
+            + line("M-10,10 q10,3 10,15", 3))
     return (placed(hand + part(rect(-15, 34, 34, 12, 4), ORANGE, outline=4.5), angle=14)
             + line("M-40,-16 q0,-14 10,-23 M44,6 q-2,13 -12,20", 4, BLUE[0]))
 
@@ -42,7 +45,8 @@ def wave():
 def broken_heart():
     whole = moved(HEART, scale=4)
     left = shape("M0,-50 V-24 L-8,-10 L6,2 L-5,16 L0,26 V50 H-60 V-50Z")
-    return (solid(moved(whole & left, -4, 0, -8), RED, 5) + solid(moved(whole - left, 4, 0, 8), RED, 5))
+    return (solid(moved(whole & left, -4, 0, -8), RED, 5)
+            + solid(moved(whole - left, 4, 0, 8), RED, 5))
 
 
 def bakso():
@@ -83,7 +87,8 @@ def ketupat():
                   for i in range(4) for j in range(4) if (i + j) % 2)
     parcel = solid(rect(-28, -28, 56, 56, 4), ("#C8E66A", "#A2C94E"), 5,
                    over=fill(weave, GREEN[0]) + line(weave, 2, GREEN[1]))
-    return (cord("M0,-34 C-18,-54 18,-54 0,-34 M0,36 Q-8,48 -24,46 M0,36 Q10,48 26,44", 4, GREEN[0], 3)
+    return (cord("M0,-34 C-18,-54 18,-54 0,-34 M0,36 Q-8,48 -24,46 M0,36 Q10,48 26,44", 4,
+                 GREEN[0], 3)
             + placed(parcel, angle=45))
 
 
@@ -108,7 +113,8 @@ def pocong():
 def skull():
     bone = (ellipse(0, -8, 41, 36) | rect(-23, 10, 46, 34, 9))
     return (solid(bone, CREAM, 5.5) + fill(both(moved(ellipse(0, 0, 12, 13), 17, -4)), INK)
-            + fill(both(ellipse(16, -3, 3.5)), RED[0]) + fill(rounded(polygon((0, 8), (7, 22), (-7, 22)), 1.5), INK)
+            + fill(both(ellipse(16, -3, 3.5)), RED[0])
+            + fill(rounded(polygon((0, 8), (7, 22), (-7, 22)), 1.5), INK)
             + line("M-11,32 v11 M0,32 v11 M11,32 v11 M8,-43 l-4,10 l7,5", 3.5))
 
 
@@ -158,6 +164,6 @@ def draw():
     rare = [faces.angel(), faces.devil(), faces.star_struck(), faces.tycoon(), faces.reveller(),
             faces.ablaze(), tiger(), winged_heart(), diamond(), faces.king()]
     sheet = Sheet("emoji", 1140)
-    for index, drawing in enumerate(faces.plain() + [fitted(each) for each in things + rare]):
+    for index, drawing in enumerate([*faces.plain().values(), *map(fitted, things + rare)]):
         sheet.add(str(index), drawing, box=(-50, -50, 100, 100))
     sheet.save()

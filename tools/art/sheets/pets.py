@@ -4,7 +4,7 @@ import animals
 from animals import MOUTH, eye, part
 from kit import (BLUE, CREAM, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SKIN, SNOW, STEEL,
                  TEAL, WHITE, WOOD, YELLOW, Sheet, ellipse, fill, line, moved, original, placed,
-                 polygon, recoloured, rect, rounded, shape, solid, star, toned, tube, union)
+                 recoloured, rect, rounded, shape, solid, star, toned, tube, union)
 from motifs import WATER, around, cord, crown, puffs, shine
 
 SLATE = ("#7C84A3", "#5C6283")
@@ -44,7 +44,8 @@ def goat(coat, trim):
 
 
 def buffalo(coat, trim):
-    tail = cord("M-38,-42 Q-52,-42 -51,-26", 3, coat[0]) + part(ellipse(-51, -21, 5, 7), NIGHT, "", 3.5)
+    tail = (cord("M-38,-42 Q-52,-42 -51,-26", 3, coat[0])
+            + part(ellipse(-51, -21, 5, 7), NIGHT, "", 3.5))
     return tail + on_all_fours(coat, NIGHT, 22) + placed(animals.buffalo(coat, trim), 18, -64)
 
 
@@ -84,7 +85,8 @@ def rabbit(coat, trim):
 
 
 def frog(coat, trim):
-    haunches = moved(ellipse(0, 0, 13, 20), -28, -24, -25) | moved(ellipse(0, 0, 12, 19), 30, -24, 25)
+    haunches = (moved(ellipse(0, 0, 13, 20), -28, -24, -25)
+                | moved(ellipse(0, 0, 12, 19), 30, -24, 25))
     toes = puffs((-34, -7, 14, 5), (36, -7, 14, 5))
     arms = tube("M-12,-30 L-10,-8 M18,-30 L16,-8", 10) | puffs((-10, -7, 9, 5), (16, -7, 9, 5))
     return (part(haunches | toes, coat, fill(puffs((-31, -31, 4), (-27, -20, 3)), coat[1]))
@@ -100,7 +102,8 @@ def komodo(coat, trim):
     return (part(tail, coat, fill(tail & tube("M-44,-50 L-48,-16 M-54,-46 L-72,-36", 5), coat[1]))
             + on_all_fours(coat, trim, 17) + scales
             + cord("M52,-58 Q62,-52 69,-54 l6,-5 M69,-54 l7,3", 2.5, PINK[0], 2.2)
-            + part(head, coat, jaw) + line("M12,-60 Q34,-52 57,-61", 3) + eye(20, -75, 10, "#C98A1B")
+            + part(head, coat, jaw) + line("M12,-60 Q34,-52 57,-61", 3)
+            + eye(20, -75, 10, "#C98A1B")
             + line("M10,-88 L30,-84", 3.5) + fill(ellipse(50, -71, 2), INK)
             + fill(puffs((2, -70, 2.5), (4, -62, 2)), coat[1]))
 
@@ -108,7 +111,8 @@ def komodo(coat, trim):
 def garuda(coat, trim):
     feathers = [moved(ellipse(0, -length, 8.5, length), 0, 0, turn)
                 for length, turn in ((17, -100), (21, -72), (24, -44))]
-    wing = "".join(part(area, colours, outline=4) for area, colours in zip(feathers, (trim, coat, coat)))
+    wing = "".join(part(area, colours, outline=4)
+                   for area, colours in zip(feathers, (trim, coat, coat)))
     crest = shape("M14,-92 Q4,-112 -14,-108 L-8,-100 L-28,-98 L-18,-89 L-32,-80 L-12,-70Z")
     bib = line("M-3,-32 q4,6 8,0 q4,6 8,0 M1,-24 q4,6 8,0", 2.4, coat[1])
     beak = shape("M22,-72 C40,-80 50,-64 43,-50 Q38,-58 22,-56 Q17,-64 22,-72Z")
@@ -128,7 +132,8 @@ def straw_hat():
 
 
 def sailor_cap():
-    return (part(ellipse(0, -10, 23, 9), SNOW, outline=4) + part(rect(-18, -5, 36, 9, 3), BLUE, "", 4)
+    return (part(ellipse(0, -10, 23, 9), SNOW, outline=4)
+            + part(rect(-18, -5, 36, 9, 3), BLUE, "", 4)
             + part(ellipse(0, -21, 4.5), RED, outline=3))
 
 
@@ -158,7 +163,8 @@ def bow_tie():
 
 
 def bell():
-    return (cord("M-20,-5 Q0,5 19,-5", 4, RED[0], 2.8) + part(ellipse(0, 6, 7.5), YELLOW, outline=3.2)
+    return (cord("M-20,-5 Q0,5 19,-5", 4, RED[0], 2.8)
+            + part(ellipse(0, 6, 7.5), YELLOW, outline=3.2)
             + line("M0,8 v4", 2.5))
 
 

@@ -49,13 +49,15 @@ def fire_bottle(colours=GREEN):
     label = glass & rect(-30, 2, 60, 27)
     marks = fill(label, CREAM[0]) + line(label, 3) + fire(0, 25, 0.2, outline=0)
     rag = shape("M-8,-38 L-11,-54 L0,-50 L10,-56 L8,-38 L18,-28 L8,-26 L2,-35Z")
-    return (fire(0, -42, 0.55) + solid(glass, colours, 5, over=marks) + shine("M8,-13 Q13,-10 13,-4")
+    return (fire(0, -42, 0.55) + solid(glass, colours, 5, over=marks)
+            + shine("M8,-13 Q13,-10 13,-4")
             + solid(rag, CREAM, 3.5, shade=(3, 0)))
 
 
 def iron_ball():
     drawing = solid(around(polygon((-11, -40), (0, -64), (11, -40)), 8, 22), STEEL, 5, shade=(4, 0))
-    drawing += solid(ellipse(0, 0, 46), IRON, shade=(9, -9)) + shine("M12,-33 Q27,-28 33,-13", 6, 0.5)
+    drawing += (solid(ellipse(0, 0, 46), IRON, shade=(9, -9))
+                + shine("M12,-33 Q27,-28 33,-13", 6, 0.5))
     return drawing + solid(puffs((-17, -13, 7), (14, 2, 8), (-10, 22, 6.5)), STEEL, 3.5,
                            shade=(3, -3))
 
@@ -71,7 +73,8 @@ def chain(links=6):
 def carrot():
     leaves = union(moved(shape("M0,0 Q-22,-16 -44,0 Q-22,14 0,0Z"), -40, 0, turn)
                    for turn in (-34, 0, 34))
-    root = shape("M-32,-22 C0,-22 40,-12 66,-3 Q70,0 66,3 C40,12 0,22 -32,22 C-54,20 -54,-20 -32,-22Z")
+    root = shape("M-32,-22 C0,-22 40,-12 66,-3 Q70,0 66,3 C40,12 0,22 -32,22 "
+                 "C-54,20 -54,-20 -32,-22Z")
     creases = line("M-22,-21 q4,7 2,14 M0,19 q4,-6 3,-13 M20,-14 q3,5 2,10 M40,9 l1,-6", 3)
     return solid(leaves, GREEN, 4.5, shade=(0, -4)) + solid(root, ORANGE, 5, shade=(3, -8),
                                                             over=creases)
@@ -80,7 +83,8 @@ def carrot():
 def dirt_mound():
     """Origin on the ground."""
     heap = puffs((-62, 0, 26), (-34, -16, 30), (4, -30, 34), (40, -14, 30), (66, 0, 24), (0, 0, 50))
-    specks = fill(puffs((-36, -20, 8, 5), (12, -42, 9, 5), (42, -14, 7, 4), (-2, -14, 5, 3)), "#C58C58")
+    specks = fill(puffs((-36, -20, 8, 5), (12, -42, 9, 5), (42, -14, 7, 4), (-2, -14, 5, 3)),
+                  "#C58C58")
     clods = puffs((-58, -58, 7), (50, -66, 8), (-20, -80, 5))
     return (solid(heap & rect(-100, -90, 200, 94), EARTH, 5, over=specks)
             + solid(clods, EARTH, 3.5, shade=(2, -2)))
@@ -103,7 +107,8 @@ def toy_tank():
     drawing += solid(rounded(shape("M-74,-28 L-60,-60 H52 L76,-28Z"), 5), ARMY)
     drawing += solid(rect(-80, -38, 160, 36, 18), NIGHT)
     for x in range(-58, 59, 29):
-        drawing += solid(ellipse(x, -20, 11), STEEL, 3.5, shade=(2, -2)) + fill(ellipse(x, -20, 3), INK)
+        drawing += (solid(ellipse(x, -20, 11), STEEL, 3.5, shade=(2, -2))
+                    + fill(ellipse(x, -20, 3), INK))
     return drawing
 
 
@@ -119,7 +124,8 @@ def missile():
     fins = shape("M-22,-20 L-50,-46 H-70 L-56,0 L-70,46 H-50 L-22,20Z")
     jaws = shape("M2,3 Q36,10 66,4 Q50,22 22,19 Q8,16 2,3Z")
     teeth = shape("M6,3 L14,14 L20,7 L28,17 L34,8 L42,16 L47,8 L54,13 L60,3Z") & jaws
-    face = (fill(body & rect(58, -30, 30, 60), RED[0]) + fill(body & rect(-34, -30, 11, 60), YELLOW[0])
+    face = (fill(body & rect(58, -30, 30, 60), RED[0])
+            + fill(body & rect(-34, -30, 11, 60), YELLOW[0])
             + fill(jaws, RED[1]) + fill(teeth, WHITE) + line(jaws, 3)
             + solid(shape("M22,-16 L44,-8 C38,4 20,0 22,-16Z"), SNOW, 3, shade=(0, 0))
             + fill(ellipse(34, -7, 3.5), INK))
