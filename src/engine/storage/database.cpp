@@ -23,7 +23,7 @@ std::string Uri(const std::filesystem::path& file, Database::Access access) {
   return access == Database::Access::Snapshot ? uri + "?immutable=1" : uri;
 }
 
-int Bind(sqlite3_stmt* statement, int index, const Database::Cell& cell) {
+int BindCell(sqlite3_stmt* statement, int index, const Database::Cell& cell) {
   if (auto* whole = std::get_if<int64_t>(&cell)) {
     return sqlite3_bind_int64(statement, index, *whole);
   }
@@ -39,13 +39,17 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Cell& cell) {
 
 Database::Statement::Statement(sqlite3_stmt* statement) : statement_(statement, sqlite3_finalize) {}
 
-void Database::Statement::Run(std::initializer_list<Cell> parameters) {
+void Database::Statement::Bind(std::initializer_list<Cell> parameters) {
   sqlite3_stmt* statement = statement_.get();
   sqlite3_reset(statement);
   int index = 1;
   for (const Cell& cell : parameters) {
-    Check(sqlite3_db_handle(statement), Bind(statement, index++, cell));
+    Check(sqlite3_db_handle(statement), BindCell(statement, index++, cell));
   }
+}
+
+void Database::Statement::Run(std::initializer_list<Cell> parameters) {
+  Bind(parameters);
   Next();
 }
 

@@ -37,7 +37,9 @@ class Database {
   // Must not outlive its database.
   class Statement {
    public:
-    // Runs a statement that returns no rows, with its parameters in order.
+    // Starts over with these parameters, in order.
+    void Bind(std::initializer_list<Cell> parameters);
+    // Binds and runs a statement that returns no rows.
     void Run(std::initializer_list<Cell> parameters);
     // Moves to a query's next row; false after the last.
     bool Next();

@@ -137,15 +137,19 @@ bool Preferences::Save() {
 }
 
 void Preferences::Load() {
+  const fs::path journal = WithSuffix(file_, "-wal");
+  const bool journalHoldsSaves = fs::exists(journal) && !fs::is_empty(journal);
+  // SQLite would take these for a new file and write over them.
+  if (const auto size = fs::file_size(file_); size == 1 || (size == 0 && journalHoldsSaves)) {
+    throw DatabaseError("it is cut short", true);
+  }
   try {
     Connect();
     ReadFrom(*database_);
   } catch (const DatabaseError& error) {
     database_.reset();
-    // On a full or read-only disk the main file can still be read, and is the whole save unless
-    // its journal holds more.
-    const fs::path journal = WithSuffix(file_, "-wal");
-    if (error.Damaged() || (fs::exists(journal) && !fs::is_empty(journal))) throw;
+    if (error.Damaged() || journalHoldsSaves) throw;
+    // On a full or read-only disk the main file can still be read.
     Database snapshot(file_, Database::Access::Snapshot);
     ReadFrom(snapshot);
   }

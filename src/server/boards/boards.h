@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/database.h"
+#include "server/boards/record.h"
+
+namespace server {
+
+// The leaderboards "global" and "0" to "6", for any number of threads.
+// A fault of the disk is an engine::DatabaseError.
+class Boards {
+ public:
+  static constexpr const char* kFileName = "boards.db";
+
+  explicit Boards(const std::filesystem::path& file);
+
+  bool Has(std::string_view board) const { return boards_.contains(board); }
+  // Replaces the board's record with the same id. Once it returns, the record survives a kill.
+  void Put(const std::string& board, const Record& record);
+  // A JSON array of the best records, as many as the board's cap. Of equals, the one who joined
+  // the board first leads.
+  std::shared_ptr<const std::string> Listing(const std::string& board);
+
+ private:
+  struct Board {
+    int cap;
+    std::shared_ptr<const std::string> listing;  // empty until fetched, and after a change
+  };
+
+  std::mutex mutex_;
+  engine::Database database_;
+  std::map<std::string, Board, std::less<>> boards_;
+};
+
+}  // namespace server
