@@ -1,6 +1,9 @@
 find_package(PkgConfig REQUIRED)
 find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 

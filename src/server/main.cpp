@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "server/rooms/room_server.h"
+
+namespace {
+
+constexpr uint16_t kDefaultPort = 47800;  // the one that settings.json names
+
+// Threads inherit the mask, so this must come before any is started.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+void LogLine(std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); }
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  server::RoomServerOptions options{.port = kDefaultPort, .log = LogLine};
+  std::string data = "server-data";
+
+  CLI::App app("The Arena Boran server: rooms over UDP, boards over HTTP, on one port number.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--bind", options.bind, "Address to listen on; 0.0.0.0 for every network");
+  app.add_option("--port", options.port, "Port number; 0 takes a free one");
+  app.add_option("--data", data, "Folder for what the server keeps");
+  app.add_option("--max-users", options.maxUsers, "Users at once, per application identifier")
+      ->check(CLI::NonNegativeNumber);
+  CLI11_PARSE(app, argc, argv);
+
+  std::signal(SIGPIPE, SIG_IGN);
+  const sigset_t stopSignals = BlockStopSignals();
+  const server::RoomServer rooms(options);
+  fmt::print("listening on {}:{}\n", options.bind, rooms.Port());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  return 0;
+} catch (const std::exception& error) {
+  LogLine(fmt::format("server: {}", error.what()));
+  return 1;
+}
