@@ -28,10 +28,10 @@ constexpr int kCancelCheckMs = 100;
 // One attempt to reach one address, under way from construction.
 class Probe {
  public:
-  Probe(const addrinfo& target, bool preferEcho) {
+  Probe(const addrinfo& target, bool anyService) : anyService_(anyService) {
     constexpr int kFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
     const bool v6 = target.ai_family == AF_INET6;
-    if (preferEcho) {
+    if (anyService) {
       socket_ = socket(target.ai_family, SOCK_DGRAM | kFlags, v6 ? +IPPROTO_ICMPV6 : +IPPROTO_ICMP);
     }
     echo_ = socket_ >= 0;
@@ -51,12 +51,21 @@ class Probe {
   bool AnsweredBy(Clock::time_point deadline, const Reply& reply) const {
     pollfd watch{socket_, static_cast<short>(echo_ ? POLLIN : POLLOUT)};
     while (sent_ && Clock::now() < deadline && !reply.Cancelled()) {
-      if (poll(&watch, 1, kCancelCheckMs) > 0) return !(watch.revents & POLLERR);
+      if (poll(&watch, 1, kCancelCheckMs) > 0) return Succeeded();
     }
     return false;
   }
 
  private:
+  bool Succeeded() const {
+    int error = 0;
+    socklen_t size = sizeof error;
+    getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &size);
+    // A host that refuses the connection has answered all the same.
+    return error == 0 || (anyService_ && error == ECONNREFUSED);
+  }
+
+  bool anyService_;
   int socket_ = -1;
   bool echo_;
   bool sent_;
