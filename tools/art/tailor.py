@@ -1,5 +1,8 @@
 """Cloth patterns and the small things that characters wear."""
 
+from shapely.geometry import LineString
+from svg.path import parse_path
+
 from kit import INK, SNOW, YELLOW, ellipse, fill, line, moved, rect, shape, solid, union
 
 
@@ -70,3 +73,27 @@ def peci(colours, over=""):
     """The brimless felt cap."""
     cap = shape("M-50,-82 L-47,-122 C-24,-132 30,-134 50,-124 L57,-86 C30,-94 -22,-93 -50,-82Z")
     return solid(cap, colours, over=over + line("M-45,-116 Q2,-108 49,-118", 2.6, INK, 0.6))
+
+
+def across(area, top, height):
+    """The level strip of `area` that starts at `top`."""
+    return area & rect(-200, top, 400, height)
+
+
+def _spaced(d, count):
+    """`count` evenly spaced points on an SVG path, both ends included."""
+    path = parse_path(d)
+    run = LineString([(p.real, p.imag) for p in (path.point(i / 60) for i in range(61))])
+    return [run.interpolate(i / (count - 1), normalized=True).coords[0] for i in range(count)]
+
+
+def beads(d, count, radius, *colours):
+    """A string of beads along a path, taking `colours` in turn."""
+    return "".join(
+        solid(ellipse(x, y, radius), colours[i % len(colours)], 2.8, shade=(1.5, -1.5))
+        for i, (x, y) in enumerate(_spaced(d, count)))
+
+
+def fluff(d, count, radius):
+    """The shape of fur or curls along a path."""
+    return union(ellipse(x, y, radius) for x, y in _spaced(d, count))

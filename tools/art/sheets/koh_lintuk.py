@@ -1,11 +1,11 @@
 """Koh Lintuk, the old herbalist; also in new-year red and as a mountain hermit."""
 
 import limbs
-from attire import across, fluff, panel, printed
 from face import LONG, Brows, Eyes, Face, Mouth
 from figure import Build, Figure, Pose, save_fighter
 from kit import CREAM, INK, NIGHT, ORANGE, RED, SKIN, SNOW, WHITE, WOOD, YELLOW
 from kit import ellipse, fill, line, placed, rect, shape, solid, star
+from tailor import across, fluff, printed, trim
 from things import food, held
 
 BUILD = Build(torso=78, shoulder=23, hip=14, leg=(33, 32))
@@ -18,7 +18,8 @@ def _glasses():
     """Worn low on the nose, so that he peers over them."""
     lenses = ellipse(0, -45, 15, 13) | ellipse(42, -45, 13, 13)
     return (
-        line("M-46,-54 L-14,-47 M14,-48 Q22,-54 30,-48", 4) + solid(lenses, NIGHT, 4.5, shade=(3, -3))
+        line("M-46,-54 L-14,-47 M14,-48 Q22,-54 30,-48", 4)
+        + solid(lenses, NIGHT, 4.5, shade=(3, -3))
         + line("M-4,-42 l7,-8 M39,-42 l6,-8", 3, WHITE, 0.8)
     )
 
@@ -27,15 +28,15 @@ def _skullcap():
     cap = shape("M-49,-84 C-48,-134 52,-138 55,-88 Q2,-100 -49,-84Z")
     seams = line("M4,-122 Q-20,-112 -22,-94 M4,-122 Q28,-114 30,-96", 3, YELLOW[1])
     rim = shape("M-51,-78 Q2,-96 57,-82 L55,-95 Q2,-108 -50,-91Z")
-    return panel(ellipse(3, -129, 9), RED) + solid(cap, NIGHT, over=seams) + solid(rim, RED, 4.5)
+    return trim(ellipse(3, -129, 9), RED) + solid(cap, NIGHT, over=seams) + solid(rim, RED, 4.5)
 
 
 def _gourd():
     gourd = (ellipse(0, 8, 31) | ellipse(0, -34, 20)).buffer(4).buffer(-4)
-    label = panel(star(-4, 10, 15, 10.6, 4), RED)
+    label = trim(star(-4, 10, 15, 10.6, 4), RED)
     return placed(
         placed(food.herb_leaves(), 0, -72, scale=0.7) + solid(gourd, GOURD, over=label)
-        + panel(rect(-18, -23, 36, 9, 4), RED), -62, -22, -24)
+        + trim(rect(-18, -23, 36, 9, 4), RED), -62, -22, -24)
 
 
 def _robe(colours, pattern=""):
@@ -43,7 +44,8 @@ def _robe(colours, pattern=""):
     placket = line("M-8,-76 Q-4,-56 -16,-50 M-10,-20 V32", 3.5)
     return (
         solid(ROBE, colours, over=pattern + hem + placket)
-        + panel(across(ROBE, -26, 13), RED) + panel(shape("M-8,-18 l-8,30 l10,-3 l7,5 l2,-32Z"), RED)
+        + trim(across(ROBE, -26, 13), RED)
+        + trim(shape("M-8,-18 l-8,30 l10,-3 l7,5 l2,-32Z"), RED)
     )
 
 
@@ -78,14 +80,14 @@ def new_year():
                 "Q2,-98 -51,-80Z")
     hat = (solid(flaps, YELLOW, 5) + solid(hat, RED, over=line("M-46,-112 Q4,-124 52,-112", 6,
                                                                YELLOW[0]))
-           + panel(ellipse(16, -118, 10), JADE))
+           + trim(ellipse(16, -118, 10), JADE))
     return character().dyed({JADE: RED, GOURD: YELLOW}).but(
         torso=_robe(RED, coins), hat=hat + _glasses())
 
 
 def hermit():
     knot = solid(ellipse(-4, -126, 19, 20), SNOW, 5) + line("M-42,-136 L34,-118", 6, INK)
-    knot += panel(rect(-17, -114, 28, 10, 4), ORANGE) + panel(ellipse(-42, -136, 6), JADE)
+    knot += trim(rect(-17, -114, 28, 10, 4), ORANGE) + trim(ellipse(-42, -136, 6), JADE)
     mane = fluff("M-52,-80 Q-76,-40 -52,4", 5, 17)
     return character().dyed({JADE: CREAM, CREAM: ORANGE, RED: ORANGE, NIGHT: WOOD}).but(
         hat=knot + _glasses(), behind=solid(mane, SNOW, 5))

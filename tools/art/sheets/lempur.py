@@ -1,11 +1,11 @@
 """Lempur, the market porter; also as a masked wrestler and as a Madurese bull racer."""
 
 import limbs
-from attire import panel, striped
 from face import CHUBBY, DARK_HAIR, Brows, Eyes, Face, Mouth, hair, moustache
 from figure import Build, Figure, Pose, save_fighter
 from kit import BLUE, GREEN, INK, NIGHT, RED, SKIN2, SNOW, WHITE, WOOD, YELLOW
 from kit import ellipse, fill, line, mix, placed, rect, shape, solid, star
+from tailor import stripes, trim
 from things import held
 
 BUILD = Build(torso=100, shoulder=48, hip=25, leg=(33, 32), arm=(38, 33))
@@ -25,8 +25,8 @@ def _towel():
     wrap = shape("M-55,-72 L-52,-96 Q0,-116 55,-98 L59,-78 Q0,-94 -55,-72Z")
     ends = shape("M-52,-86 Q-70,-122 -92,-112 Q-88,-88 -60,-82 Q-90,-72 -92,-44 L-70,-40"
                  "Q-66,-62 -52,-76Z")
-    return "".join(solid(cloth, SNOW, 5, over=striped(cloth, BLUE[0], 22, 6, 80))
-                   for cloth in (ends, wrap)) + panel(ellipse(-56, -83, 10), SNOW)
+    return "".join(solid(cloth, SNOW, 5, over=stripes(cloth, BLUE[0], 22, 6, -10))
+                   for cloth in (ends, wrap)) + trim(ellipse(-56, -83, 10), SNOW)
 
 
 def character():
@@ -38,9 +38,9 @@ def character():
         Mouth(scale=1.15, teeth="gap", at=(22, -24)), "bulb", marks=stubble,
         hair=hair(crop), hat=_towel(),
     )
-    knot = panel(shape("M14,4 l-10,30 l14,-4 l6,-14 l10,14 l10,-8 l-18,-18Z"), RED)
+    knot = trim(shape("M14,4 l-10,30 l14,-4 l6,-14 l10,14 l10,-8 l-18,-18Z"), RED)
     return Figure(
-        BUILD, face, _body(RED) + knot + panel(ellipse(22, 5, 9), RED),
+        BUILD, face, _body(RED) + knot + trim(ellipse(22, 5, 9), RED),
         limbs.upper_arm(BUILD, SKIN2, width=17),
         limbs.lower_arm(BUILD, SKIN2, cuff=SNOW, width=16, hand=1.25),
         limbs.upper_leg(BUILD, SKIN2, NIGHT, reach=0.95, width=17),
@@ -65,11 +65,11 @@ def wrestler():
 
 def bull_racer():
     jacket = TRUNK - shape("M-8,-120 Q-16,-50 -6,30 H90 V-60 L44,-74 L34,-120Z")
-    shirt = fill(TRUNK, WHITE) + striped(TRUNK, RED[0], 24, 12) + panel(jacket, NIGHT)
+    shirt = fill(TRUNK, WHITE) + stripes(TRUNK, RED[0], 24, 12, 90) + trim(jacket, NIGHT)
     cloth = shape("M-55,-72 L-62,-140 L-22,-112 Q20,-120 55,-98 L59,-78 Q0,-94 -55,-72Z")
-    pockets = panel(rect(14, -5, 22, 17, 3), YELLOW) + panel(rect(-22, -5, 22, 17, 3), WOOD)
+    pockets = trim(rect(14, -5, 22, 17, 3), YELLOW) + trim(rect(-22, -5, 22, 17, 3), WOOD)
     return character().but(
-        hat=solid(cloth, RED, over=striped(cloth, YELLOW[0], 16, 3.5, 40)),
+        hat=solid(cloth, RED, over=stripes(cloth, YELLOW[0], 16, 3.5, -50)),
         whiskers=moustache(scale=1.15), torso=_body(GREEN, shirt) + pockets,
         upper_arm=limbs.upper_arm(BUILD, SKIN2, NIGHT, reach=0.8, width=16),
     )

@@ -1,29 +1,29 @@
 """Pirsa, the court dancer; also as a peacock dancer and under a horned Minang headdress."""
 
 import limbs
-from attire import beads, panel, printed, striped
 from face import Brows, Eyes, Face, Mouth, hair
 from figure import Build, Figure, Pose, save_fighter
 from kit import BLUE, CREAM, GREEN, NIGHT, PINK, PURPLE, RED, SKIN, TEAL, WOOD, YELLOW
 from kit import ellipse, fill, line, placed, polygon, rect, shape, solid, star
+from tailor import beads, printed, stripes, trim
 from things import held
 
 BUILD = Build(torso=76, shoulder=20, hip=12, leg=(37, 36))
 BLACK = ("#33283F", "#231B2E")
 HAIR = shape("M-46,-40 C-72,-70 -50,-116 4,-116 C50,-116 68,-90 60,-62 Q48,-82 26,-90"
              "Q0,-76 -28,-72 Q-34,-52 -28,-38 Q-40,-42 -40,-52Z")
-EARRING = panel(polygon((-51, -32), (-43, -18), (-51, -4), (-59, -18)), YELLOW)
+EARRING = trim(polygon((-51, -32), (-43, -18), (-51, -4), (-59, -18)), YELLOW)
 
 
 def _diadem():
     band = shape("M-54,-82 Q0,-112 60,-88 L58,-102 Q0,-126 -54,-98Z")
-    return solid(band, YELLOW, 4.5) + panel(ellipse(24, -105, 7, 9), RED)
+    return solid(band, YELLOW, 4.5) + trim(ellipse(24, -105, 7, 9), RED)
 
 
 def _crown():
     points = shape("M-52,-92 L-70,-140 L-38,-124 L-32,-160 L-8,-134 L16,-180 L34,-134 L54,-156"
                    "L56,-122 L76,-132 L58,-94Z")
-    gems = panel(star(15, -140, 14, 7, 4), TEAL) + fill(
+    gems = trim(star(15, -140, 14, 7, 4), TEAL) + fill(
         ellipse(-26, -128, 4.5) | ellipse(46, -124, 4), RED[0])
     wing = shape("M-44,-58 Q-76,-56 -88,-98 Q-62,-92 -44,-78Z")
     return solid(points, YELLOW, over=gems) + _diadem() + solid(wing, YELLOW, 4.5)
@@ -35,9 +35,9 @@ def _dress():
     collar = shape("M-20,-79 H22 Q24,-58 5,-50 Q-18,-58 -20,-79Z")
     sash = shape("M2,-28 H14 L22,38 L12,32 L2,42Z")
     return (
-        solid(skirt, CREAM, over=striped(skirt, WOOD[0], 15, 6, -50))
-        + solid(bodice, RED, over=panel(collar, YELLOW)) + panel(sash, PINK)
-        + panel(rect(-25, -38, 50, 13, 5), YELLOW) + panel(ellipse(8, -31, 7), TEAL)
+        solid(skirt, CREAM, over=stripes(skirt, WOOD[0], 15, 6, 40))
+        + solid(bodice, RED, over=trim(collar, YELLOW)) + trim(sash, PINK)
+        + trim(rect(-25, -38, 50, 13, 5), YELLOW) + trim(ellipse(8, -31, 7), TEAL)
     )
 
 
@@ -57,7 +57,7 @@ def character():
         limbs.lower_leg(BUILD, SKIN, trousers=RED, reach=0.5, cuff=YELLOW, width=10),
         prop=placed(held.scarf_end(), 0, -6),
         cape=solid(train, PINK, 5, over=fill(train & rect(-110, -40, 22, 80), YELLOW[0])),
-        pose=Pose(near_arm=(-42, 30), far_arm=(62, 118), far_leg=(22, -8), prop=4, head=-4),
+        pose=Pose(near_arm=(-42, 30), far_arm=(62, 118), prop=4, head=-4),
     )
 
 
@@ -79,7 +79,7 @@ def minang():
     horns = shape("M-54,-78 Q-96,-104 -98,-164 Q-52,-122 4,-132 Q56,-122 100,-164 Q98,-108 60,-84"
                   "Q4,-108 -54,-78Z")
     weave = printed(horns, star(0, 0, 6, 3, 4), YELLOW[0], 20)
-    tassels = "".join(line(f"M{x},-160 v22", 3) + panel(star(x, -128, 11, 6, 4), YELLOW)
+    tassels = "".join(line(f"M{x},-160 v22", 3) + trim(star(x, -128, 11, 6, 4), YELLOW)
                       for x in (-102, 104))
     hat = solid(horns, RED, over=weave) + _diadem() + tassels + EARRING
     return character().dyed({RED: NIGHT, PINK: RED, CREAM: PURPLE, WOOD: YELLOW}).but(

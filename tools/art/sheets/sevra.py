@@ -1,11 +1,11 @@
 """Sevra, who sells ices; also in a penguin hood and a strawberry one."""
 
 import limbs
-from attire import fluff, panel, printed
 from face import Brows, Eyes, Face, Mouth, hair
 from figure import Build, Figure, Pose, save_fighter
 from kit import BLUE, GREEN, INK, NIGHT, ORANGE, PINK, RED, SKIN, SNOW, WHITE, YELLOW
 from kit import ellipse, fill, line, moved, shape, solid, star, tube, union
+from tailor import fluff, printed, trim
 from things import held
 
 BUILD = Build(torso=70, shoulder=22, hip=13, leg=(31, 31), arm=(33, 30))
@@ -32,7 +32,7 @@ def _parka():
     return (
         solid(coat, FROST, over=fill(flake, WHITE) + line("M0,-68 L-2,-50 M20,-68 L23,-52", 3))
         + solid(fluff("M-35,13 Q0,22 35,13", 7, 9), SNOW, 4.5, shade=(2, -3))
-        + panel(ellipse(-2, -47, 6.5) | ellipse(23, -49, 6.5), PINK)
+        + trim(ellipse(-2, -47, 6.5) | ellipse(23, -49, 6.5), PINK)
     )
 
 
@@ -41,7 +41,7 @@ def character():
     face = Face(
         eyes=Eyes(size=(14, 16), iris=BLUE[0], lashes=True), brows=Brows(4, tilt=-1, lift=4),
         mouth=Mouth("laugh", scale=0.85), ear=None, fringe=BANGS,
-        behind=solid(plait, LOCKS, 5) + panel(ellipse(-73, 28, 6), PINK) + _bear_ears()
+        behind=solid(plait, LOCKS, 5) + trim(ellipse(-73, 28, 6), PINK) + _bear_ears()
         + solid(HOOD, FROST),
         hair=hair(BANGS, LOCKS), hat=_fur(),
     )
@@ -57,7 +57,7 @@ def character():
 
 def penguin():
     hood = HOOD | ellipse(0, -92, 62, 56) | shape("M-14,-144 l-10,-20 l18,8 l6,-16 l10,28Z")
-    eyes = "".join(panel(ellipse(x, -124, 11), SNOW, fill(ellipse(x + 3, -124, 5), INK))
+    eyes = "".join(trim(ellipse(x, -124, 11), SNOW, fill(ellipse(x + 3, -124, 5), INK))
                    for x in (-4, 36))
     beak = solid(shape("M-4,-104 Q20,-130 70,-104 Q30,-86 -4,-104Z"), ORANGE, 4.5)
     coat = limbs.trunk(BUILD, belly=4, hem=32, drop=14)

@@ -4,7 +4,7 @@ import re
 
 from kit import (
     CREAM, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, WOOD, YELLOW, Sheet, bounds,
-    original, placed, polygon, rect, tube,
+    fill, original, placed, polygon, rect, tube,
 )
 from things import elements, food, gear, held, signs
 from things.signs import arrow, flat, ground, kick, marks, person, spark, swoosh
@@ -88,8 +88,7 @@ def _first_seven():
             placed(slash, -14, -6, scale=0.85) + placed(slash, 16, 6, scale=0.85)
             + fit(golok, 54, angle=38),
             clones(SHADOW),
-            marks("M-19,-4 v16 M19,-4 v16") + spark(0, 21)
-            + fit(placed(gear.sword(), scale=(1.5, 1)), 62),
+            marks("M-19,-4 v16 M19,-4 v16") + spark(0, 19, 15) + fit(gear.sword(), 64),
         ),
         "koh-lintuk": (
             placed(person("stand", SHADOW), 0, -6, scale=0.85) + fit(elements.smoke(), 40, -10, 12)
@@ -144,8 +143,8 @@ def _second_seven():
         "ulpo": (
             flat(tube("M-4,6 C-30,6 -10,28 -28,22", 6), gear.ROPE, outline=3)
             + fit(gear.hook(), 48, 7, -5, -30),
-            flat(tube("M16,-16 L-8,6", 6), gear.ROPE, outline=3) + fit(gear.hook(), 28, 18, -19, -45)
-            + placed(person("run"), -11, 11, 0, 0.8),
+            flat(tube("M16,-16 L-8,6", 6), gear.ROPE, outline=3)
+            + fit(gear.hook(), 28, 16, -17, -45) + placed(person("run"), -11, 11, 0, 0.8),
             spark(0, 19, 14) + marks("M-22,0 v14 M22,0 v14")
             + placed(kick(ORANGE, WOOD), -3, 2, 90, 0.8) + blink(-9, -19) + blink(8, -19),
         ),
@@ -154,14 +153,14 @@ def _second_seven():
 
 def _last_seven():
     donuts = [food.donut(glaze) for glaze in food.GLAZES]
-    drum = flat(rect(-13, -23, 26, 48, 9), gear.BAMBOO, flat(rect(-2, -12, 5, 26, 2), NIGHT, outline=2))
+    drum = flat(rect(-13, -23, 26, 48, 9), gear.BAMBOO, fill(rect(-3, -12, 7, 26, 3), INK))
     return {
         "ayah-boran": (
             flying(gear.helmet()),
             arrow("M-21,8 C-24,-26 6,-30 12,-16", 13, -14, 65, YELLOW) + blink(-17, 15)
             + fit(gear.helmet(), 33, 14, 14),
             spark(22, -17, 11)
-            + fit(placed(gear.sarong(), scale=(0.7, 1.5)), 58, -3, 2, -20),
+            + fit(gear.sarong(), 62, -2, 3, -35) + marks("M-26,-2 Q-18,-20 0,-22 M2,22 Q18,18 26,4"),
         ),
         "pak-tirup": (
             flying(food.mango(), 52, 15),

@@ -1,11 +1,11 @@
 """Tasro, the demon tamer; also in a buffalo skull and as a spirit of the moon."""
 
 import limbs
-from attire import across, beads, panel
 from face import Brows, Eyes, Face, Mouth
 from figure import Build, Figure, Pose, save_fighter
 from kit import BLUE, CREAM, GREEN, INK, NIGHT, PURPLE, RED, SKIN, SNOW, TEAL, WOOD, YELLOW
 from kit import ellipse, fill, line, moved, placed, rect, shape, solid
+from tailor import across, beads, trim
 from things import held
 from things.held import BONE
 
@@ -18,7 +18,7 @@ BANGS = shape("M-40,-40 C-50,-100 50,-120 62,-66 L44,-82 L34,-76 L22,-86 L14,-68
 
 def _charm(x, y, angle):
     script = line("M-3,7 h6 M0,7 v7 q-5,4 0,6 t0,6", 2.4, RED[1])
-    return placed(panel(rect(-7.5, 0, 15, 32, 1), YELLOW, script), x, y, angle)
+    return placed(trim(rect(-7.5, 0, 15, 32, 1), YELLOW, script), x, y, angle)
 
 
 def _cowl():
@@ -37,8 +37,9 @@ def _tunic():
     tunic = limbs.trunk(BUILD, drop=10)
     mantle = shape("M-26,-82 H28 L36,-54 L20,-60 L8,-48 L-6,-60 L-34,-52Z")
     return (
-        solid(tunic, NIGHT) + panel(across(tunic, -18, 11), WOOD) + solid(mantle, RED, 4.5)
-        + beads("M-8,-58 Q8,-26 26,-58", 5, 5, BONE, TEAL) + _charm(2, -10, 6) + _charm(22, -11, -12)
+        solid(tunic, NIGHT) + trim(across(tunic, -18, 11), WOOD) + solid(mantle, RED, 4.5)
+        + beads("M-8,-58 Q8,-26 26,-58", 5, 5, BONE, TEAL)
+        + _charm(2, -10, 6) + _charm(22, -11, -12)
     )
 
 
@@ -74,7 +75,7 @@ def buffalo():
 def moon_spirit():
     crescent = ellipse(12, -140, 34) - ellipse(12, -156, 28)
     tamer = character().but(hat=_cowl()).dyed({RED: SNOW, NIGHT: BLUE, SNOW: NIGHT, PURPLE: NIGHT})
-    return tamer.plus(hat=solid(crescent, YELLOW, 5) + panel(ellipse(14, -110, 8), BLUE)
+    return tamer.plus(hat=solid(crescent, YELLOW, 5) + trim(ellipse(14, -110, 8), BLUE)
                       + _charm(-102, -60, 10))
 
 

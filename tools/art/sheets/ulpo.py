@@ -1,12 +1,13 @@
 """Ulpo, the wiry climber; also as a firefighter and as a scout."""
 
 import limbs
-from attire import across, panel, striped
 from face import Brows, Eyes, Face, Mouth, hair
 from figure import Build, Figure, Pose, save_fighter
-from kit import BLUE, CREAM, GREEN, NIGHT, ORANGE, RED, SKIN2, SNOW, STEEL, TEAL, WHITE, WOOD, YELLOW
-from kit import ellipse, fill, line, moved, polygon, rect, shape, solid, star, tube
-from things import gleam, held
+from kit import BLUE, CREAM, GREEN, NIGHT, ORANGE, RED, SKIN2, SNOW, STEEL, TEAL, WHITE, WOOD
+from kit import YELLOW, ellipse, fill, line, moved, polygon, rect, shape, solid, star, tube
+from motifs import shine
+from tailor import across, stripes, trim
+from things import held
 from things.gear import ROPE
 
 BUILD = Build(torso=72, shoulder=19, hip=12, leg=(42, 41), arm=(37, 33))
@@ -18,7 +19,7 @@ DOME = shape("M-60,-78 C-68,-154 62,-158 62,-88 Q0,-98 -60,-78Z")
 
 
 def _helmet():
-    vents = line("M-30,-118 l10,-8 M-10,-124 l10,-5", 5) + gleam("M14,-130 Q26,-130 34,-124")
+    vents = line("M-30,-118 l10,-8 M-10,-124 l10,-5", 5) + shine("M14,-130 Q26,-130 34,-124")
     strap = fill(DOME & tube("M-64,-94 Q0,-112 64,-104", 12), NIGHT[0])
     lamp = solid(rect(38, -126, 28, 32, 7), STEEL, 4.5) + solid(
         ellipse(66, -110, 12, 19), YELLOW, 4.5, over=fill(ellipse(68, -112, 5, 10), WHITE))
@@ -31,7 +32,7 @@ def _helmet():
 def _coil():
     rings = (moved(ellipse(0, 0, 30, 40) - ellipse(0, 0, 20, 30), x, y, 18)
              for x, y in ((-56, -32), (-47, -36), (-38, -38)))
-    return "".join(solid(ring, ROPE, 4.5, shade=(2, -2), over=striped(ring, ROPE[1], 11, 3, 30))
+    return "".join(solid(ring, ROPE, 4.5, shade=(2, -2), over=stripes(ring, ROPE[1], 11, 3, -60))
                    for ring in rings)
 
 
@@ -40,8 +41,8 @@ def _harness(colours, over=""):
     clips = "".join(solid(rect(x, -4, 14, 22, 7) - rect(x + 4.5, 1, 5, 12, 2), metal, 3)
                     for x, metal in ((0, STEEL), (16, YELLOW)))
     return (
-        solid(TRUNK, colours, over=over + panel(strap, ROPE, striped(strap, ROPE[1], 9, 3, 20)))
-        + panel(rect(-28, -12, 56, 12, 4), NIGHT) + clips
+        solid(TRUNK, colours, over=over + trim(strap, ROPE, stripes(strap, ROPE[1], 9, 3, -70)))
+        + trim(rect(-28, -12, 56, 12, 4), NIGHT) + clips
     )
 
 
@@ -58,7 +59,7 @@ def character():
         limbs.upper_leg(BUILD, SKIN2, BLUE, reach=0.65, width=9),
         limbs.lower_leg(BUILD, SKIN2, limbs.shoe(WOOD, YELLOW, 10, 14), cuff=RED, width=9),
         prop=held.grapnel(), cape=_coil(),
-        pose=Pose(far_arm=(70, 112), near_leg=(-18, -4), far_leg=(26, 0), prop=22),
+        pose=Pose(far_arm=(70, 112), near_leg=(-22, 0), far_leg=(22, 0), prop=22),
     )
 
 
@@ -82,9 +83,9 @@ def scout():
     hat = solid(beret, WOOD) + solid(tube("M-52,-84 Q0,-100 56,-92", 11), NIGHT, 4)
     scarf = polygon((-18, -78), (26, -78), (12, -54), (20, -26), (8, -32), (-2, -26), (4, -54))
     return character().dyed({BLUE: WOOD, WOOD: NIGHT, RED: SNOW, ORANGE: TEAL}).but(
-        hat=hat + panel(star(30, -116, 13, 7), YELLOW),
-        torso=solid(TRUNK, KHAKI) + panel(scarf, RED, fill(scarf & rect(8, -80, 30, 60), WHITE))
-        + panel(rect(-28, -12, 56, 12, 4), NIGHT) + panel(ellipse(8, -54, 6), YELLOW),
+        hat=hat + trim(star(30, -116, 13, 7), YELLOW),
+        torso=solid(TRUNK, KHAKI) + trim(scarf, RED, fill(scarf & rect(8, -80, 30, 60), WHITE))
+        + trim(rect(-28, -12, 56, 12, 4), NIGHT) + trim(ellipse(8, -54, 6), YELLOW),
         upper_arm=limbs.upper_arm(BUILD, SKIN2, KHAKI, width=8.5),
     )
 

@@ -1,11 +1,11 @@
 """Vakta, the shaman puppeteer; also as a white hermit and under a tiger-and-peacock crest."""
 
 import limbs
-from attire import across, beads, panel, printed
 from face import LONG, Brows, Eyes, Face, Mouth, hair
 from figure import Build, Figure, Pose, save_fighter
 from kit import CREAM, GREEN, INK, ORANGE, PURPLE, RED, SKIN2, SNOW, TEAL, WOOD, YELLOW
 from kit import ellipse, fill, line, moved, shape, solid, star
+from tailor import across, beads, printed, trim
 from things import held
 
 BUILD = Build(torso=84, shoulder=23, hip=14, leg=(37, 36))
@@ -32,8 +32,8 @@ def _robe():
     batik = across(robe, -18, 70)
     return (
         solid(robe, BLACK, over=fill(robe & shape("M-6,-90 L10,-50 L24,-90Z"), SKIN2[0])
-              + panel(batik, WOOD, printed(batik, star(0, 0, 7, 3, 4), CREAM[0], 17)))
-        + panel(across(robe, -26, 13), PURPLE)
+              + trim(batik, WOOD, printed(batik, star(0, 0, 7, 3, 4), CREAM[0], 17)))
+        + trim(across(robe, -26, 13), PURPLE)
         + beads("M-12,-76 C-12,-30 30,-30 28,-76", 9, 5.5, RED, CREAM)
     )
 
@@ -41,14 +41,13 @@ def _robe():
 def character():
     lock = shape("M-50,-84 L-24,-86 Q-34,-56 -26,-16 Q-50,-30 -50,-84Z")
     goatee = shape("M8,0 Q20,-6 32,0 Q30,18 18,30 Q10,18 8,0Z")
-    wisps = line("M18,-29 Q2,-32 -6,-16 q-4,6 -9,1 M28,-29 Q42,-32 48,-18", 4.5)
     face = Face(
         SKIN2, LONG, Eyes("glare", (14, 14), TEAL[0], 0.5, far=(37, -52)),
-        Brows(7, tilt=10, lift=0), Mouth("smirk", (21, -21), 0.85, "gold"), "pointed", None, False,
+        Brows(7, tilt=10, lift=0), Mouth("teeth", (21, -21), 0.8, "gold"), "pointed", None, False,
         behind=hair(MANE, ASH, "M-56,-50 Q-58,-20 -62,4"),
         marks=fill(ellipse(0, -48, 17, 16) | ellipse(37, -48, 14, 16), PURPLE[1], 0.35)
         + solid(goatee, ASH, 4),
-        whiskers=wisps, hair=solid(lock, ASH, 4.5), hat=_wrap(),
+        hair=solid(lock, ASH, 4.5), hat=_wrap(),
     )
     return Figure(
         BUILD, face, _robe(),
@@ -63,7 +62,7 @@ def character():
 def white_hermit():
     coils = "".join(solid(moved(ellipse(0, 0, w, 19), 2, y, tilt), SNOW, 5)
                     for w, y, tilt in ((26, -146, 8), (46, -124, -8), (60, -98, -3)))
-    gem = panel(shape("M22,-112 Q8,-146 34,-166 Q42,-134 22,-112Z"), TEAL) + panel(
+    gem = trim(shape("M22,-112 Q8,-146 34,-166 Q42,-134 22,-112Z"), TEAL) + trim(
         ellipse(22, -104, 9, 11), RED)
     return character().dyed({BLACK: CREAM, ASH: SNOW, PURPLE: TEAL, WOOD: GREEN}).but(
         hat=coils + gem)
@@ -77,7 +76,7 @@ def tiger_crest():
             | ellipse(42, -128, 13))
     tiger = line("M-52,-98 l16,2 M-46,-112 l14,5 M2,-130 v10 M14,-130 v10", 4.5) + fill(
         ellipse(-4, -110, 5) | ellipse(34, -110, 5), INK)
-    muzzle = panel(ellipse(16, -94, 20, 10), CREAM, fill(ellipse(16, -100, 7, 4.5), INK))
+    muzzle = trim(ellipse(16, -94, 20, 10), CREAM, fill(ellipse(16, -100, 7, 4.5), INK))
     shaman = character().dyed({BLACK: RED, PURPLE: YELLOW, WOOD: BLACK})
     return shaman.but(
         behind=solid(leaf, GREEN, over=eyes) + shaman.face.behind,

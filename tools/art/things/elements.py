@@ -4,7 +4,7 @@ from kit import (
     INK, SNOW, WHITE, YELLOW, ellipse, fill, line, moved, polygon, rounded, shape, solid, star,
     tube, union,
 )
-from things import gleam
+from motifs import shine
 
 STONE = ("#A9A3B5", "#7C7592")
 ICE = ("#C4F0FF", "#7FC8F0")
@@ -15,7 +15,7 @@ PLASMA = ("#F08CFF", "#B457EA")
 
 def pebble():
     stone = rounded(polygon((-19, -6), (-7, -18), (12, -16), (21, 2), (10, 17), (-13, 15)), 7)
-    return solid(stone, STONE, 5, shade=(5, -5), over=gleam("M2,-9 L9,-7"))
+    return solid(stone, STONE, 5, shade=(5, -5), over=shine("M2,-9 L9,-7"))
 
 
 def rock():
@@ -29,10 +29,10 @@ def rock():
 
 def plasma_bubble():
     ball = ellipse(0, 0, 52)
-    arcs = gleam("M0,0 l14,-10 l2,-14 l14,-10 M0,0 l-16,-4 l-8,10 l-18,-2 M0,0 l4,18 l14,4 l4,14")
+    arcs = shine("M0,0 l14,-10 l2,-14 l14,-10 M0,0 l-16,-4 l-8,10 l-18,-2 M0,0 l4,18 l14,4 l4,14")
     core = fill(ellipse(0, 0, 24), WHITE, 0.4) + fill(ellipse(0, 0, 14), WHITE)
     return fill(ellipse(0, 0, 64), PLASMA[0], 0.3) + solid(
-        ball, PLASMA, 5, shade=(10, -9), over=arcs + core + gleam("M-36,-20 Q-28,-36 -12,-40", 6))
+        ball, PLASMA, 5, shade=(10, -9), over=arcs + core + shine("M-36,-20 Q-28,-36 -12,-40", 6))
 
 
 def lightning():
@@ -48,10 +48,10 @@ def _shard(x, height, width, angle):
     outline = polygon((-width * 0.8, 0), (-width, -height * 0.45), (0, -height),
                       (width, -height * 0.5), (width * 0.8, 0))
     back = outline & polygon((0, -height), (-4, 0), (-60, 0), (-60, -height))
-    shine = tube(f"M{width * 0.4},{-height * 0.55} V{-height * 0.25}", 5)
+    glint = tube(f"M{width * 0.4},{-height * 0.55} V{-height * 0.25}", 5)
     ground = polygon((-200, 0), (200, 0), (200, -400), (-200, -400))
-    outline, back, shine = (moved(a, x, 8, angle) & ground for a in (outline, back, shine))
-    return solid(outline, ICE, 5, shade=(0, 0), over=fill(back, ICE[1]) + fill(shine, WHITE))
+    outline, back, glint = (moved(a, x, 8, angle) & ground for a in (outline, back, glint))
+    return solid(outline, ICE, 5, shade=(0, 0), over=fill(back, ICE[1]) + fill(glint, WHITE))
 
 
 def icicle():
@@ -67,7 +67,7 @@ def ice_block():
                    (84, -20))
     return (
         fill(block, "#86D8FF", 0.55) + fill(block - face, ICE[0], 0.7) + line(face, 3, WHITE, 0.7)
-        + gleam("M-62,-206 L-18,-262 M-62,-172 L-40,-200 M36,-44 L68,-86", 9, 0.75)
+        + shine("M-62,-206 L-18,-262 M-62,-172 L-40,-200 M36,-44 L68,-86", 9, 0.75)
         + line(block, 6, ICE_INK) + fill(star(84, -278, 28, 7, 4) | star(-92, -58, 20, 5, 4), WHITE)
     )
 
@@ -82,7 +82,7 @@ def frost_breath():
     """Blown to the right from the origin."""
     cloud = polygon((0, 0), (150, -46), (150, 46)) | union(ellipse(*puff) for puff in (
         (150, -32, 36), (204, -42, 38), (236, 4, 38), (196, 42, 36), (140, 28, 30), (180, 0, 40)))
-    gusts = gleam("M50,-4 L130,-22 M76,10 L140,18 M176,-40 q24,-20 40,4", 6, 1)
+    gusts = shine("M50,-4 L130,-22 M76,10 L140,18 M176,-40 q24,-20 40,4", 6, 1)
     flakes = fill(star(190, 6, 22, 7, 6) | star(234, -4, 12, 4, 6), WHITE)
     return solid(cloud, ICE, 5, ICE_INK, (0, -10), gusts + flakes)
 
@@ -99,9 +99,10 @@ def spirit_flame():
 
 def spirit_swirl():
     """Three wisps chasing each other round the origin."""
-    wisp = shape("M-104,-40 C-80,-110 0,-132 56,-106 C92,-88 76,-38 40,-46 C0,-56 -40,-96 -104,-40Z")
+    wisp = shape("M-104,-40 C-80,-110 0,-132 56,-106 C92,-88 76,-38 40,-46"
+                 "C0,-56 -40,-96 -104,-40Z")
     face = ellipse(38, -86, 5, 9) | ellipse(57, -78, 5, 9) | ellipse(41, -64, 6, 5)
-    coil = gleam("M0,0 q16,-8 14,10 q-6,22 -28,8 q-20,-22 4,-42 q30,-16 48,14", 7)
+    coil = shine("M0,0 q16,-8 14,10 q-6,22 -28,8 q-20,-22 4,-42 q30,-16 48,14", 7)
     return fill(ellipse(0, 0, 104), PLASMA[1], 0.3) + coil + "".join(
         solid(moved(wisp, angle=a), SPIRIT, 5) + fill(moved(face, angle=a), INK)
         for a in (0, 120, 240))
@@ -111,5 +112,6 @@ def smoke():
     cloud = union(ellipse(*puff) for puff in (
         (-62, 18, 42), (-40, -36, 44), (22, -48, 46), (66, -2, 42), (44, 42, 38), (-14, 46, 40),
         (0, 0, 50)))
-    curls = line("M-48,4 q-4,-26 22,-24 q16,6 6,20 M14,24 q22,14 32,-8 q2,-16 -14,-14", 5, "#A9B0C8")
+    curls = line("M-48,4 q-4,-26 22,-24 q16,6 6,20 M14,24 q22,14 32,-8 q2,-16 -14,-14", 5,
+                 "#A9B0C8")
     return solid(cloud, SNOW, 5, shade=(12, -12), over=curls)

@@ -4,7 +4,7 @@ from kit import (
     BLUE, CREAM, GREEN, INK, PINK, RED, SNOW, STEEL, TEAL, WHITE, WOOD, YELLOW, ellipse,
     fill, line, moved, placed, polygon, rect, shape, solid, star, tube, union,
 )
-from things import gleam
+from motifs import shine
 
 MEAT = ("#C9A183", "#A37A60")
 DOUGH = ("#F2B968", "#D68E42")
@@ -34,16 +34,17 @@ def meatball(radius=64, topping=""):
     ball = ellipse(0, 0, radius, radius * 0.96)
     pits = union(ellipse(x, y, r, r * 0.7) for x, y, r in (
         (-26, -14, 7), (8, 22, 8), (34, 6, 5), (-14, 32, 5), (-4, -38, 5), (2, -6, 4)))
-    shine = moved(ellipse(0, -46, 16, 7), angle=38)
+    glint = moved(ellipse(0, -46, 16, 7), angle=38)
     size = radius / 64
-    marks = fill(moved(pits, scale=size), MEAT[1]) + fill(moved(shine, scale=size), WHITE, 0.6)
-    return solid(ball, MEAT, min(6, radius / 4), shade=(14 * size, -11 * size), over=marks + topping)
+    marks = fill(moved(pits, scale=size), MEAT[1]) + fill(moved(glint, scale=size), WHITE, 0.6)
+    shade = (14 * size, -11 * size)
+    return solid(ball, MEAT, min(6, radius / 4), shade=shade, over=marks + topping)
 
 
 def saucy_meatball():
     sauce = shape("M-70,-20 Q-50,-30 -44,-12 Q-34,6 -26,-16 Q-18,-30 -8,-10 Q2,16 14,-10"
                   "Q22,-30 34,-18 Q50,-4 70,-34 V-80 H-70Z") & ellipse(0, 0, 64)
-    return meatball(topping=solid(sauce, RED, 3.5) + gleam("M8,-50 Q24,-48 34,-38", 6))
+    return meatball(topping=solid(sauce, RED, 3.5) + shine("M8,-50 Q24,-48 34,-38", 6))
 
 
 def noodle_meatball():
@@ -67,7 +68,7 @@ def donut(glaze=PINK):
 def mango():
     fruit = shape("M6,-30 C34,-30 38,4 20,24 C8,38 -14,40 -26,32 C-32,26 -24,16 -23,2"
                   "C-22,-18 -12,-30 6,-30Z")
-    blush = fill(fruit & ellipse(14, -26, 28, 22), "#FF7440") + gleam("M22,-14 Q26,-6 24,2")
+    blush = fill(fruit & ellipse(14, -26, 28, 22), "#FF7440") + shine("M22,-14 Q26,-6 24,2")
     sprig = solid(shape("M8,-34 Q16,-54 40,-46 Q30,-28 8,-34Z"), GREEN, 4, shade=(0, -4))
     return solid(fruit, YELLOW, 5, over=blush) + line("M6,-29 L4,-40", 5) + sprig
 
@@ -85,7 +86,7 @@ def broth():
     celery = fill(union(rect(x, y, 9, 6, 2) for x, y in ((-30, 4), (44, 30), (8, -44), (66, -20))),
                   GREEN[1])
     swirl = line("M-62,12 Q-36,-26 -4,-42 M-8,20 Q6,14 26,22", 5, CREAM[0])
-    steam = gleam("M-52,-40 q-10,-12 0,-22 t0,-20 M-22,-62 q-8,-10 0,-18 t0,-14", 6)
+    steam = shine("M-52,-40 q-10,-12 0,-22 t0,-20 M-22,-62 q-8,-10 0,-18 t0,-14", 6)
     return steam + solid(wave | drops, BROTH, 5, shade=(0, -7), over=celery + swirl) + placed(
         meatball(17), 14, -6)
 
@@ -93,7 +94,7 @@ def broth():
 def bakso_cart():
     """Stands on the origin, with its handle behind."""
     case = rect(-92, -196, 184, 86)
-    glass = gleam("M-70,-160 l22,-24 M-56,-156 l24,-26", 5) + line("M14,-196 V-110", 5)
+    glass = shine("M-70,-160 l22,-24 M-56,-156 l24,-26", 5) + line("M14,-196 V-110", 5)
     pot = solid(rect(28, -156, 52, 48, 6), STEEL, 4) + solid(rect(24, -163, 60, 10, 5), STEEL, 4)
     roof = polygon((-96, -228), (96, -228), (116, -192), (-116, -192))
     stripes = union(polygon((x, -228), (x + 24, -228), (x * 1.2 + 29, -192), (x * 1.2, -192))

@@ -1,11 +1,11 @@
 """Toys, tools and weapons."""
 
 from kit import (
-    BLUE, CREAM, GREEN, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, STEEL, TEAL, WHITE, WOOD,
+    BLUE, CREAM, INK, NIGHT, ORANGE, PINK, PURPLE, RED, SNOW, STEEL, TEAL, WHITE, WOOD,
     YELLOW, ellipse, fill, line, moved, placed, polygon, rect, rounded, shape, solid, star, toned,
     tube, union,
 )
-from things import gleam
+from motifs import shine
 
 BAMBOO = ("#E9C868", "#C79A3E")
 BLADE = ("#E6E0FF", "#A99BEA")
@@ -48,12 +48,12 @@ def sarong():
     warp = union(tube(f"M{x},-70 L{x - 12},70", 11) for x in range(50, 330, 44))
     weft = tube("M0,0 C60,-26 105,-28 160,-4 C210,18 265,20 340,-14", 11)
     plaid = fill(cloth & warp, NIGHT[0], 0.4) + fill(cloth & weft, CREAM[0], 0.7)
-    return solid(cloth, GREEN, shade=(0, -9), over=plaid)
+    return solid(cloth, TEAL, shade=(0, -9), over=plaid)
 
 
 def sword():
     blade = shape("M-20,-76 H20 C26,-10 40,70 0,160 C-26,100 -26,0 -20,-76Z")
-    edge = fill(blade & rect(-40, -80, 40, 250), BLADE[1]) + gleam("M11,-56 Q16,10 16,60", 5, 1)
+    edge = fill(blade & rect(-40, -80, 40, 250), BLADE[1]) + shine("M11,-56 Q16,10 16,60", 5, 1)
     guard = shape("M-46,-98 Q0,-84 46,-98 Q52,-70 0,-68 Q-52,-70 -46,-98Z")
     wraps = line("M-11,-104 l22,-8 M-11,-118 l22,-8 M-11,-132 l22,-8", 3)
     return (
@@ -89,7 +89,7 @@ def gas_canister():
     collar = rect(-28, -64, 56, 32, 9) - rect(-17, -55, 34, 12, 5)
     melon = ("#8BD646", "#55A83C")
     flame = shape("M4,-24 Q20,-10 13,-2 Q4,5 -4,-2 Q-9,-9 -2,-15 Q2,-12 4,-24Z")
-    marks = line("M-45,10 Q0,22 45,10", 3.5) + fill(flame, WHITE) + gleam("M24,-28 Q34,-22 36,-10")
+    marks = line("M-45,10 Q0,22 45,10", 3.5) + fill(flame, WHITE) + shine("M24,-28 Q34,-22 36,-10")
     return (
         solid(rect(-30, 36, 60, 20, 5), toned(melon[1])) + solid(collar, melon, 5, shade=(3, -3))
         + solid(rect(-6, -52, 12, 14, 2), RED, 3.5, shade=(2, 0))
@@ -119,14 +119,14 @@ def helmet():
     visor = shape("M-2,-12 L50,-14 Q60,8 52,28 Q16,30 -2,4Z")
     return (
         solid(ellipse(8, 10, 32, 28), NIGHT) + solid(shell, RED, over=stripe)
-        + solid(visor, ("#A6E4FA", "#62B4E6"), 5, over=gleam("M36,-4 L28,14 M45,0 L40,12"))
+        + solid(visor, ("#A6E4FA", "#62B4E6"), 5, over=shine("M36,-4 L28,14 M45,0 L40,12"))
         + solid(ellipse(-4, -3, 8), STEEL, 3.5, shade=(2, -2))
     )
 
 
 def rolling_pin():
     pale = ("#F3CD8E", "#D9A060")
-    grain = line("M-44,-4 H-12 M2,5 H36", 3, pale[1]) + gleam("M8,-10 H44")
+    grain = line("M-44,-4 H-12 M2,5 H36", 3, pale[1]) + shine("M8,-10 H44")
     grips = tube("M-80,0 H80", 13) | ellipse(-80, 0, 16, 11) | ellipse(80, 0, 16, 11)
     return solid(grips, RED, shade=(0, -5)) + solid(
         rect(-58, -21, 116, 42, 10), pale, shade=(0, -9), over=grain)
@@ -165,7 +165,7 @@ def propeller():
     blade = shape("M-5,0 C-28,-34 -20,-70 0,-70 C20,-70 18,-34 5,0Z")
     tip = fill(blade & rect(-30, -80, 60, 28), RED[0])
     blades = "".join(placed(solid(blade, CREAM, 5, over=tip), angle=a) for a in (0, 120, 240))
-    blur = gleam("M28,-60 A66,66 0 0 1 66,4 M38,54 A66,66 0 0 1 -36,55"
+    blur = shine("M28,-60 A66,66 0 0 1 66,4 M38,54 A66,66 0 0 1 -36,55"
                  "M-66,6 A66,66 0 0 1 -30,-59", 5)
     return blur + blades + solid(ellipse(0, 0, 13), STEEL, 5, shade=(3, -3))
 
@@ -174,14 +174,14 @@ def whistle():
     body = (ellipse(12, 8, 26) | rect(-44, -18, 58, 19, 3)) - rect(-4, -22, 12, 11)
     ring = ellipse(40, -10, 12) - ellipse(40, -10, 5)
     return solid(ring, RED, 4, shade=(2, -2)) + solid(
-        body, STEEL, 5, over=line(ellipse(13, 9, 11), 3.5) + gleam("M-36,-11 H-14"))
+        body, STEEL, 5, over=line(ellipse(13, 9, 11), 3.5) + shine("M-36,-11 H-14"))
 
 
 def slit_drum():
     """Stands on the origin."""
     frame = tube("M-48,-6 V-176 M48,-6 V-176", 13)
     rings = line("M-27,-128 Q0,-120 27,-128 M-27,-40 Q0,-32 27,-40", 3.5)
-    slit = fill(rect(-2, -112, 12, 62, 6), INK) + gleam("M19,-108 V-76", 4, 0.5)
+    slit = fill(rect(-2, -112, 12, 62, 6), INK) + shine("M19,-108 V-76", 4, 0.5)
     feet = rect(-66, -14, 36, 14, 5) | rect(30, -14, 36, 14, 5)
     return (
         line("M0,-170 V-140", 6) + solid(frame, BAMBOO, 5, shade=(4, 0)) + solid(feet, WOOD, 5)
@@ -193,7 +193,7 @@ def slit_drum():
 def _bottle(liquid, emblem):
     glass = (ellipse(0, 12, 33, 31) | rect(-11, -34, 22, 30)).buffer(5).buffer(-5)
     drink = glass.buffer(-5) & shape("M-40,0 Q-20,-8 0,-2 T40,-4 V50 H-40Z")
-    inside = solid(drink, liquid, 0) + fill(emblem, WHITE) + gleam("M-22,4 Q-19,-6 -12,-10")
+    inside = solid(drink, liquid, 0) + fill(emblem, WHITE) + shine("M-22,4 Q-19,-6 -12,-10")
     return (
         solid(rect(-9, -50, 18, 18, 4), WOOD, 5) + solid(glass, ("#F2FBFF", "#CFE6F5"), over=inside)
         + solid(rect(-16, -38, 32, 10, 5), SNOW, 4.5, shade=(2, -2))

@@ -4,7 +4,7 @@ from kit import (
     CREAM, GREEN, INK, NIGHT, ORANGE, PINK, RED, STEEL, TEAL, WHITE, WOOD, YELLOW, ellipse, fill,
     line, moved, placed, polygon, rect, shape, solid, star, tube, union,
 )
-from things import gleam
+from motifs import shine
 from things.gear import BAMBOO, ROPE, hook
 
 BONE = ("#FFF8E8", "#DCCDB4")
@@ -12,10 +12,10 @@ SACKING = ("#F3E3BC", "#D3B885")
 
 
 def scarf_end(colours=PINK):
-    cloth = shape("M-6,10 C-14,-30 0,-62 26,-70 C58,-78 70,-44 62,-14 C58,4 62,16 70,28 L42,38"
-                  "C30,16 34,-6 38,-24 C40,-46 12,-50 7,10Z")
-    trim = fill(cloth & tube("M30,36 L76,19", 17), YELLOW[0])
-    spots = fill(star(24, -56, 7, 3, 4) | star(51, -36, 7, 3, 4) | star(47, -4, 7, 3, 4), YELLOW[0])
+    cloth = shape("M-5,10 C-16,-30 -8,-62 18,-66 C42,-70 44,-46 56,-50 C66,-54 66,-70 78,-80"
+                  "L106,-54 C90,-46 88,-18 60,-18 C34,-18 32,-44 18,-40 C6,-36 4,-14 6,10Z")
+    trim = fill(cloth & tube("M70,-84 L108,-48", 22), YELLOW[0])
+    spots = fill(star(14, -53, 7, 3, 4) | star(44, -37, 7, 3, 4) | star(71, -40, 7, 3, 4), WHITE)
     return solid(cloth, colours, 5, shade=(5, -3), over=trim + spots)
 
 
@@ -49,7 +49,7 @@ def lolly(top=PINK):
     layers = solid(ice & shape("M-30,-86 q10,12 18,0 t18,2 t26,-2 V-130 H-30Z"), top, 0)
     layers += solid(ice & rect(-30, -56, 60, 30), ("#8FE06A", GREEN[0]), 0, shade=(7, 0))
     return solid(rect(-6, -40, 12, 62, 6), ROPE, 5, shade=(4, 0)) + solid(
-        ice, CREAM, over=layers + gleam("M-10,-112 V-98", 5))
+        ice, CREAM, over=layers + shine("M-10,-112 V-98", 5))
 
 
 def rice_sack():
