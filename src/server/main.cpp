@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "server/boards/web_server.h"
 #include "server/rooms/room_server.h"
 
 namespace {
@@ -24,6 +25,26 @@ sigset_t BlockStopSignals() {
 
 void LogLine(std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); }
 
+// Rooms on a UDP port and boards on the TCP port of the same number.
+struct Services {
+  Services(const server::RoomServerOptions& options, const std::string& data)
+      : rooms(options), web({options.bind, rooms.Port(), data, GAME_VERSION, LogLine}) {}
+
+  server::RoomServer rooms;
+  server::WebServer web;
+};
+
+Services StartServices(const server::RoomServerOptions& options, const std::string& data) {
+  // A port that the system picks as free for UDP may be taken for TCP.
+  for (int spareTries = options.port == 0 ? 8 : 0;; --spareTries) {
+    try {
+      return Services(options, data);
+    } catch (const std::runtime_error&) {
+      if (spareTries == 0) throw;
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -41,8 +62,8 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGPIPE, SIG_IGN);
   const sigset_t stopSignals = BlockStopSignals();
-  const server::RoomServer rooms(options);
-  fmt::print("listening on {}:{}\n", options.bind, rooms.Port());
+  const Services services = StartServices(options, data);
+  fmt::print("listening on {}:{}\n", options.bind, services.rooms.Port());
   std::fflush(stdout);
 
   int received = 0;

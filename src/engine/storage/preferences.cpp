@@ -6,13 +6,15 @@
 #include <limits>
 #include <utility>
 
-#include "engine/storage/database.h"
+#include "sql/database.h"
 
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+using sql::Database;
+using sql::DatabaseError;
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 

@@ -11,9 +11,11 @@
 
 #include "engine/core/log.h"
 
-namespace engine {
-
+namespace sql {
 class Database;
+}
+
+namespace engine {
 
 // The player's saved keys. Reads and writes work in memory; Save puts them on disk, all or nothing.
 class Preferences {
@@ -56,14 +58,14 @@ class Preferences {
   void MarkChanged(std::string_view key);
 
   void Load();
-  void ReadFrom(Database& database);
+  void ReadFrom(sql::Database& database);
   void Connect();
   void SetFileAside();
   void WriteChanges();
 
   std::filesystem::path file_;
   Log log_;
-  std::unique_ptr<Database> database_;
+  std::unique_ptr<sql::Database> database_;
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> changed_;
   bool rewriteAll_ = false;

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/database.h"
 #include "server/boards/record.h"
+#include "sql/database.h"
 
 namespace server {
 
 // The leaderboards "global" and "0" to "6", for any number of threads.
-// A fault of the disk is an engine::DatabaseError.
+// A fault of the disk is an sql::DatabaseError.
 class Boards {
  public:
   static constexpr const char* kFileName = "boards.db";
@@ -34,7 +34,7 @@ class Boards {
   };
 
   std::mutex mutex_;
-  engine::Database database_;
+  sql::Database database_;
   std::map<std::string, Board, std::less<>> boards_;
 };
 

@@ -8,8 +8,6 @@
 #include <future>
 #include <list>
 
-#include "engine/core/fatal.h"
-
 namespace server {
 
 namespace {
@@ -119,7 +117,7 @@ uint16_t HttpServer::Start(const std::string& address, uint16_t port) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   });
   const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
-  if (bound < 0) throw engine::Fatal(fmt::format("Cannot listen on TCP {}:{}", address, port));
+  if (bound < 0) throw std::runtime_error(fmt::format("cannot bind TCP {}:{}", address, port));
   ::listen(svr_sock_, SOMAXCONN);  // httplib asks for a backlog of 5
   acceptor_ = std::jthread([this](std::stop_token stop) { AcceptClients(stop); });
   return bound;

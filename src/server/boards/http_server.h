@@ -16,7 +16,7 @@ class HttpServer : public httplib::Server {
   ~HttpServer() override;
 
   // Serves in the background once the routes are set. Returns the port, which the system picks
-  // when given 0. Throws engine::Fatal.
+  // when given 0. Throws std::runtime_error.
   uint16_t Start(const std::string& address, uint16_t port);
 
  private:

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/fatal.h"
 #include "server/boards/boards.h"
 #include "server/boards/http_server.h"
 
@@ -73,26 +72,28 @@ std::unique_ptr<Boards> OpenBoards(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     return std::make_unique<Boards>(file);
   } catch (const std::runtime_error& error) {
-    throw engine::Fatal(fmt::format("Cannot open the boards {}: {}", file.string(), error.what()));
+    throw std::runtime_error(
+        fmt::format("cannot open the boards {}: {}", file.string(), error.what()));
   }
 }
 
 }  // namespace
 
-WebServer::WebServer(const Options& options, const engine::Log& log)
+WebServer::WebServer(const WebServerOptions& options)
     : boards_(OpenBoards(options.dataFolder)), http_(std::make_unique<HttpServer>()) {
   http_->set_pre_routing_handler([this](const Request& request, Response& response) {
     using enum httplib::Server::HandlerResponse;
     return Admit(*boards_, request, response) ? Unhandled : Handled;
   });
-  http_->set_exception_handler([log](const Request&, Response& response, std::exception_ptr fault) {
-    try {
-      std::rethrow_exception(fault);
-    } catch (const std::exception& error) {
-      log.Error(fmt::format("A board request failed: {}", error.what()));
-    }
-    Answer(response, 500, "Server sedang bermasalah");
-  });
+  http_->set_exception_handler(
+      [log = options.log](const Request&, Response& response, std::exception_ptr fault) {
+        try {
+          std::rethrow_exception(fault);
+        } catch (const std::exception& error) {
+          log(fmt::format("a board request failed: {}", error.what()));
+        }
+        Answer(response, 500, "Server sedang bermasalah");
+      });
 
   const std::string page = fmt::format(kVersionPage, options.version);
   http_->Get(kVersionPath, [page](const Request&, Response& response) {
@@ -101,7 +102,7 @@ WebServer::WebServer(const Options& options, const engine::Log& log)
   const std::string anyBoard = fmt::format("{}.+", kBoardPath);
   http_->Get(anyBoard, std::bind_front(Fetch, std::ref(*boards_)));
   http_->Post(anyBoard, std::bind_front(Store, std::ref(*boards_)));
-  port_ = http_->Start(options.address, options.port);
+  port_ = http_->Start(options.bind, options.port);
 }
 
 WebServer::~WebServer() = default;

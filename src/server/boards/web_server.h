@@ -2,28 +2,30 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/core/log.h"
+#include <string_view>
 
 namespace server {
 
 class Boards;
 class HttpServer;
 
+struct WebServerOptions {
+  std::string bind = "127.0.0.1";
+  uint16_t port = 0;  // 0 takes any free one
+  std::filesystem::path dataFolder;
+  std::string version;
+  // Called on the server's threads, for each request that fails through no fault of its own.
+  std::function<void(std::string_view)> log = [](std::string_view) {};
+};
+
 // Serves /board/global, /board/0 to /board/6 and /version on threads of its own while it lives.
 class WebServer {
  public:
-  struct Options {
-    std::string address = "127.0.0.1";
-    uint16_t port = 0;  // 0 lets the system choose
-    std::filesystem::path dataFolder;
-    std::string version;
-  };
-
-  // `log` is called from the server's threads. Throws engine::Fatal.
-  WebServer(const Options& options, const engine::Log& log);
+  // Throws `std::runtime_error` when the boards cannot be opened or the address cannot be bound.
+  explicit WebServer(const WebServerOptions& options);
   ~WebServer();
 
   uint16_t Port() const { return port_; }

@@ -9,7 +9,7 @@
 #include "../../support/captured_log.h"
 #include "../../support/kill_midway.h"
 #include "../../support/temp_folder.h"
-#include "engine/storage/database.h"
+#include "sql/database.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(PreferencesTest, DeleteAllKeepsOnlyLaterWrites) {
 
 TEST_F(PreferencesTest, UnusableValuesReadAsTheFallback) {
   Open().SetString("text", "5");
-  Database(folder.Path() / fileName).Execute(R"(INSERT INTO preferences VALUES
+  sql::Database(folder.Path() / fileName).Execute(R"(INSERT INTO preferences VALUES
       ('wide', 2147483648), ('huge', 1e300), ('infinite', 9e999), ('blob', x'01'))");
   Preferences store = Open();
   store.SetFloat("nan", NAN);

@@ -1,9 +1,9 @@
-#include "engine/storage/database.h"
+#include "sql/database.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-namespace engine {
+namespace sql {
 
 namespace {
 
@@ -84,13 +84,13 @@ Database::Database(const std::filesystem::path& file, Access access)
   sqlite3_busy_timeout(connection, kLockPatienceMs);
 }
 
-void Database::Execute(const char* sql) {
-  Check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+void Database::Execute(const char* text) {
+  Check(connection_.get(), sqlite3_exec(connection_.get(), text, nullptr, nullptr, nullptr));
 }
 
-Database::Statement Database::Prepare(const char* sql) {
+Database::Statement Database::Prepare(const char* text) {
   sqlite3_stmt* statement = nullptr;
-  Check(connection_.get(), sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+  Check(connection_.get(), sqlite3_prepare_v2(connection_.get(), text, -1, &statement, nullptr));
   return Statement(statement);
 }
 
@@ -103,4 +103,4 @@ void Database::Verify() {
   sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-}  // namespace engine
+}  // namespace sql

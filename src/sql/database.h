@@ -11,7 +11,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace engine {
+namespace sql {
 
 class DatabaseError : public std::runtime_error {
  public:
@@ -55,8 +55,8 @@ class Database {
 
   explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
-  void Execute(const char* sql);
-  Statement Prepare(const char* sql);
+  void Execute(const char* text);
+  Statement Prepare(const char* text);
   // Throws unless the whole file is sound. A file that fails is not written to on closing.
   void Verify();
 
@@ -64,4 +64,4 @@ class Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
-}  // namespace engine
+}  // namespace sql
