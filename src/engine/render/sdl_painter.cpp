@@ -1,0 +1,231 @@
+#include "engine/render/sdl_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/vector_art.h"
+#include "engine/scene/game.h"
+
+namespace engine {
+
+namespace {
+
+// At 1280 x 720; a larger window is allowed more in proportion.
+constexpr float kPictureBudget = 64 << 20;
+
+SDL_Color ToSdl(Color color) {
+  const auto channel = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+// The same part of `to` as `part` is of `whole`, upside down: textures count from the top.
+Rect SamePart(const Rect& part, const Rect& whole, const Rect& to) {
+  const auto map = [&](float x, float y) {
+    const Vec2 share{(x - whole.min.x) / whole.Size().x, (whole.max.y - y) / whole.Size().y};
+    return to.min + to.Size() * share;
+  };
+  return {map(part.min.x, part.max.y), map(part.max.x, part.min.y)};
+}
+
+bool IsEmpty(const Rect& area) { return area.Size().x <= 0 || area.Size().y <= 0; }
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& artFolder)
+    : renderer_(renderer), art_(artFolder), atlas_(renderer) {}
+
+void SdlPainter::DrawFrame(Game& game) {
+  ForgetPicturesIfStale(game);
+  const Camera* camera = game.scene().Instance<Camera>();
+  const SDL_Color background = ToSdl(camera ? camera->background : kBlack);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_RenderClear(renderer_);
+
+  current_.clip = {{}, game.screenSize};
+  for (const Staged& each : Stage(game)) {
+    if (each.tint.a <= 0 || IsEmpty(each.clip)) continue;
+    if (each.clip.min != current_.clip.min || each.clip.max != current_.clip.max) {
+      Flush();
+      const SDL_Rect clip{static_cast<int>(each.clip.min.x), static_cast<int>(each.clip.min.y),
+                          static_cast<int>(std::ceil(each.clip.Size().x)),
+                          static_cast<int>(std::ceil(each.clip.Size().y))};
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    current_ = each;
+    each.object->ForEachComponent([this](const Component& it) { it.DrawBehind(*this); });
+    each.object->ForEachComponent([this](const Component& it) { it.Draw(*this); });
+  }
+  Flush();
+}
+
+void SdlPainter::ForgetPicturesIfStale(Game& game) {
+  const float scale = CanvasScale(game.screenSize);
+  const bool overBudget =
+      static_cast<float>(atlas_.bytes()) > kPictureBudget * std::max(scale * scale, 1.f);
+  if (scale == canvasScale_ && game.scene().name() == picturedScene_ && !overBudget) return;
+  canvasScale_ = scale;
+  picturedScene_ = game.scene().name();
+  sprites_.clear();
+  plates_.clear();
+  glyphs_.clear();
+  atlas_.Clear();
+}
+
+// Exact for what lies unscaled on a canvas; otherwise in half octaves, so that a zoom or a pulse
+// reuses its pictures.
+float SdlPainter::RasterScale(const Affine& toScreen) const {
+  const float shown = std::max({Length(toScreen.xAxis), Length(toScreen.yAxis), 1e-3f});
+  const float halfOctaves = std::ceil(2 * std::log2(shown / canvasScale_) - 0.25f);
+  return canvasScale_ * std::exp2(halfOctaves / 2);
+}
+
+bool SdlPainter::InView(const Affine& toScreen, const Rect& area) const {
+  return toScreen.Bounds(area).Overlaps(current_.clip);
+}
+
+void SdlPainter::Sprite(std::string_view sprite, const Affine& place, Color color,
+                        std::optional<Rect> visible) {
+  const Piece& piece = art_.Get(sprite);
+  const Affine toScreen = current_.toScreen * place;
+  if (color.a <= 0 || !InView(toScreen, piece.box)) return;
+  const float scale = RasterScale(toScreen);
+  auto found = sprites_.lower_bound({&piece, scale});
+  // A picture one size up serves as well.
+  if (found == sprites_.end() || found->first.first != &piece ||
+      found->first.second > scale * 1.5f) {
+    const Region region = atlas_.Add(*Rasterise(piece.svg, piece.box, scale));
+    found = sprites_.emplace(std::pair(&piece, scale), region).first;
+  }
+  DrawRegion(found->second, found->second.uv, toScreen, piece.box, color, visible);
+}
+
+void SdlPainter::Plate(const PlateStyle& style, const Rect& area, Color color,
+                       std::optional<Rect> visible) {
+  const Rect whole{area.min - Vec2{0, style.shadow}, area.max};
+  if (IsEmpty(area) || !InView(current_.toScreen, whole)) return;
+  if (style.radius == 0 && style.outline == 0 && style.lip == 0) {
+    return Gradient(visible.value_or(area), style.color * color, style.color * color);
+  }
+
+  // Drawn just large enough to have its corners, and stretched between them.
+  const float radius = std::min({style.radius, area.Size().x / 2, area.Size().y / 2});
+  const float corner = std::ceil(radius + style.outline + style.lip + style.shadow) + 4;
+  const Vec2 size{std::min(area.Size().x, 2 * corner + 4), std::min(area.Size().y, 2 * corner + 4)};
+  const Rect drawn{{0, -size.y - style.shadow}, {size.x, 0}};
+  const float scale = RasterScale(current_.toScreen);
+  const auto& [fill, unusedRadius, outline, ink, lip, shade, shadow, gloss] = style;
+  const auto [found, isNew] = plates_.try_emplace(
+      {fill.r, fill.g, fill.b, fill.a, ink.r, ink.g, ink.b, ink.a, shade.r, shade.g, shade.b,
+       shade.a, radius, outline, lip, shadow, gloss ? 1.f : 0.f, size.x, size.y, scale});
+  if (isNew) found->second = atlas_.Add(*Rasterise(PlateSvg(style, size), drawn, scale));
+
+  const auto cuts = [](const Rect& r, Vec2 margin) {
+    return std::array{r.min, r.min + margin, r.max - margin, r.max};
+  };
+  const Vec2 margin = drawn.Size() / 2 - Vec2{0.25f, 0.25f};
+  const auto from = cuts(drawn, margin);
+  const auto to = cuts(whole, margin);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const auto slice = [&](const auto& at) {
+        return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
+      };
+      Region region = found->second;
+      region.opaque = row == 1 && column == 1 && fill.a == 1;
+      DrawRegion(region, SamePart(slice(from), drawn, region.uv), current_.toScreen, slice(to),
+                 color, visible);
+    }
+  }
+}
+
+void SdlPainter::Text(std::string_view text, const TextStyle& style, const Rect& area, bool caret) {
+  if (text.empty() && !caret) return;
+  Affine toScreen = current_.toScreen;
+  // Writing stays readable on something that faces left.
+  if (toScreen.Determinant() > 0) toScreen.xAxis = -toScreen.xAxis;
+  if (!IsEmpty(area) && !InView(toScreen, area)) return;
+
+  std::vector<Letter> letters = ToLetters(text, style);
+  if (caret) letters.push_back({U'|', style.size, style.color});
+  LayOutText(letters, style, area,
+             [this](char32_t character, char32_t next) { return fonts_.Advance(character, next); });
+  if (style.outline > 0) {
+    for (Letter letter : letters) {
+      const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * letter.color.a);
+      letter.at.y -= letter.size * style.outline / 4;
+      DrawLetter(letter, toScreen, style.outline, ink);
+    }
+  }
+  for (const Letter& letter : letters) DrawLetter(letter, toScreen, 0, letter.color);
+}
+
+void SdlPainter::DrawLetter(const Letter& letter, const Affine& toScreen, float outline,
+                            Color color) {
+  constexpr float kLargestSize = 400;
+  const float wanted = std::clamp(letter.size * RasterScale(toScreen), 4.f, kLargestSize);
+  const int size = static_cast<int>(std::lround(wanted));
+  const int band = outline > 0 ? std::max(static_cast<int>(std::lround(wanted * outline)), 1) : 0;
+  const auto [found, isNew] = glyphs_.try_emplace({letter.character, size, band});
+  if (isNew) {
+    const Fonts::Glyph glyph = fonts_.Render(letter.character, size, band);
+    if (glyph.picture) found->second = {atlas_.Add(*glyph.picture), glyph.corner};
+  }
+  const auto& [region, corner] = found->second;
+  if (!region.texture) return;
+
+  const float unit = letter.size / wanted;
+  Affine place = toScreen * Affine::From(letter.at, 0, {unit, unit});
+  // Level text on a canvas sits on whole pixel rows, which keeps it crisp.
+  if (current_.onCanvas && place.xAxis.y == 0) place.origin.y = std::round(place.origin.y);
+  const Rect area{corner - Vec2{0, region.pixels.y}, corner + Vec2{region.pixels.x, 0}};
+  DrawRegion(region, region.uv, place, area, color, {});
+}
+
+void SdlPainter::Gradient(const Rect& area, Color top, Color bottom) {
+  const bool blended = std::min(top.a, bottom.a) * current_.tint.a < 1;
+  AddQuad(nullptr, blended, current_.toScreen, area, {}, top, bottom);
+}
+
+void SdlPainter::Segment(Vec2 from, Vec2 to, float width, Color color) {
+  const Affine along = current_.toScreen * Affine::From(from, AngleOf(to - from));
+  AddQuad(nullptr, true, along, {{0, -width / 2}, {Distance(from, to), width / 2}}, {}, color, color);
+}
+
+void SdlPainter::DrawRegion(const Region& region, Rect uv, const Affine& toScreen, const Rect& area,
+                            Color color, const std::optional<Rect>& visible) {
+  const Rect shown = visible ? area.Intersection(*visible) : area;
+  if (IsEmpty(shown)) return;
+  if (visible) uv = SamePart(shown, area, uv);
+  const bool blended = !region.opaque || color.a * current_.tint.a < 1;
+  AddQuad(region.texture, blended, toScreen, shown, uv, color, color);
+}
+
+void SdlPainter::AddQuad(SDL_Texture* texture, bool blended, const Affine& toScreen,
+                         const Rect& area, const Rect& uv, Color top, Color bottom) {
+  if (texture != batchTexture_ || blended != batchBlended_) Flush();
+  batchTexture_ = texture;
+  batchBlended_ = blended;
+  const auto vertex = [&](Vec2 point, Color color, Vec2 texel) {
+    const Vec2 pixel = toScreen.Point(point);
+    return SDL_Vertex{{pixel.x, pixel.y}, ToSdl(color * current_.tint), {texel.x, texel.y}};
+  };
+  const SDL_Vertex topLeft = vertex({area.min.x, area.max.y}, top, uv.min);
+  const SDL_Vertex topRight = vertex(area.max, top, {uv.max.x, uv.min.y});
+  const SDL_Vertex bottomLeft = vertex(area.min, bottom, {uv.min.x, uv.max.y});
+  const SDL_Vertex bottomRight = vertex({area.max.x, area.min.y}, bottom, uv.max);
+  batch_.insert(batch_.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
+void SdlPainter::Flush() {
+  if (batch_.empty()) return;
+  const SDL_BlendMode mode = batchBlended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (batchTexture_) {
+    SDL_SetTextureBlendMode(batchTexture_, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+  SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                     nullptr, 0);
+  batch_.clear();
+}
+
+}  // namespace engine

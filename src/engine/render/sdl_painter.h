@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/render/art.h"
+#include "engine/render/atlas.h"
+#include "engine/render/fonts.h"
+#include "engine/render/painter.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/stage.h"
+
+namespace engine {
+
+// Draws a game through an SDL renderer. Everything is rasterised on first use, at the size shown.
+class SdlPainter : public Painter {
+ public:
+  SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& artFolder);
+
+  void DrawFrame(Game& game);
+
+  Art& art() override { return art_; }
+  void Sprite(std::string_view sprite, const Affine& place, Color color,
+              std::optional<Rect> visible) override;
+  void Plate(const PlateStyle& style, const Rect& area, Color color,
+             std::optional<Rect> visible) override;
+  void Text(std::string_view text, const TextStyle& style, const Rect& area, bool caret) override;
+  void Gradient(const Rect& area, Color top, Color bottom) override;
+  void Segment(Vec2 from, Vec2 to, float width, Color color) override;
+
+ private:
+  struct Glyph {
+    Region region;
+    Vec2 corner;
+  };
+
+  void ForgetPicturesIfStale(Game& game);
+  float RasterScale(const Affine& toScreen) const;
+  bool InView(const Affine& toScreen, const Rect& area) const;
+  void DrawLetter(const Letter& letter, const Affine& toScreen, float outline, Color color);
+  void DrawRegion(const Region& region, Rect uv, const Affine& toScreen, const Rect& area,
+                  Color color, const std::optional<Rect>& visible);
+  void AddQuad(SDL_Texture* texture, bool blended, const Affine& toScreen, const Rect& area,
+               const Rect& uv, Color top, Color bottom);
+  void Flush();
+
+  SDL_Renderer* renderer_;
+  Art art_;
+  Fonts fonts_;
+
+  Atlas atlas_;
+  std::map<std::pair<const Piece*, float>, Region> sprites_;
+  std::map<std::array<float, 20>, Region> plates_;
+  std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
+  std::string picturedScene_;
+  float canvasScale_ = 0;
+
+  Staged current_{};
+  SDL_Texture* batchTexture_ = nullptr;
+  bool batchBlended_ = false;
+  std::vector<SDL_Vertex> batch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/signal.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+// Shrinks while pressed and dims while not interactable, through its object's scale and tint.
+class Button : public Control {
+ public:
+  Signal<> clicked;
+  std::string sound;
+  // Clicks as the finger comes down instead of when it lifts: for a fight's buttons.
+  bool instant = false;
+
+  bool IsInteractable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+
+  void OnPress(Vec2) override;
+  void OnRelease(bool inside) override;
+
+ private:
+  void Click();
+
+  bool interactable_ = true;
+  bool pressed_ = false;
+};
+
+}  // namespace engine
