@@ -1,0 +1,32 @@
+#include "app/launch.h"
+
+#include "app/assets.h"
+#include "content/scenes.h"
+#include "engine/web/links.h"
+#include "game/common/scene_names.h"
+
+namespace app {
+
+using namespace engine;
+
+std::unique_ptr<Game> MakeGame(Launch launch) {
+  const Log& log = launch.log;
+  std::unique_ptr<Speaker> speaker = launch.scripted
+                                         ? std::make_unique<SilentSpeaker>(AssetsFolder())
+                                         : OpenSpeaker(AssetsFolder(), log);
+  auto made = std::make_unique<Game>(GameSetup{log, launch.dataFolder, std::move(speaker), launch.seed});
+
+  made->Provide(std::make_unique<game::Settings>(std::move(launch.settings)));
+  if (launch.scripted) {
+    made->Provide<LinkOpener>(std::make_unique<RecordingLinkOpener>(log));
+  } else {
+    made->Provide<LinkOpener>(std::make_unique<BrowserLinkOpener>(log));
+  }
+
+  content::AddScenes(*made);
+  made->LoadScene(game::scenes::kLoading);
+  made->Frame(0);
+  return made;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/game.h"
+#include "game/common/settings.h"
+
+namespace app {
+
+struct Launch {
+  engine::Log log;
+  // Empty keeps everything in memory.
+  std::filesystem::path dataFolder;
+  game::Settings settings;
+  uint64_t seed = 1;
+  // Played by a script: no sound device, and no link is opened.
+  bool scripted = false;
+};
+
+// The whole game with its services and scenes, standing in its first scene.
+std::unique_ptr<engine::Game> MakeGame(Launch launch);
+
+}  // namespace app

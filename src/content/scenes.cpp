@@ -1,0 +1,12 @@
+#include "content/scenes.h"
+
+#include "game/common/scene_names.h"
+
+namespace content {
+
+void AddScenes(Game& game) {
+  game.AddScene(scenes::kLoading, BuildLoading);
+  game.AddScene(scenes::kLobby, BuildLobby);
+}
+
+}  // namespace content

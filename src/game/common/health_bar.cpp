@@ -1,0 +1,35 @@
+#include "game/common/health_bar.h"
+
+namespace game {
+
+void HealthBar::UpdateHealthBar(float health) {
+  targetHealth = mainBar->fill = health;
+  After(0.1, [this] {
+    if (!sliding_.IsRunning()) sliding_ = Run(AnimateDelayedBar());
+  });
+}
+
+Routine HealthBar::AnimateDelayedBar() {
+  // Easing alone would never quite arrive.
+  constexpr float kArrived = 0.0005f;
+  while (delayedBar->fill > targetHealth + kArrived) {
+    const float step = Clamp01(game().clock().FrameTime() * lerpSpeed);
+    delayedBar->fill = Lerp(delayedBar->fill, targetHealth, step);
+    co_await NextFrame();
+  }
+  delayedBar->fill = targetHealth;
+}
+
+void SpawnTextDarah(const Template& prbTextDarah, const Object& over, HealthChange change,
+                    float amount) {
+  if (!prbTextDarah) return;
+  Object& number = over.game().scene().Spawn(prbTextDarah, over.Position() + Vec2{0, 1});
+  number.DestroyAfter(1);
+  auto* label = number.FindBeneath<Label>();
+  if (!label) return over.game().log().Info("null text nya");
+  const bool loss = change == HealthChange::Loss;
+  label->text = fmt::format("{}{}", loss ? '-' : '+', amount);
+  label->style.color = loss ? Color{1, 0, 0} : Color{0, 1, 0};
+}
+
+}  // namespace game
