@@ -33,13 +33,16 @@ std::optional<Options> Parse(Program program, int argc, char** argv) {
   std::string server;
   std::array<int, 2> size{1280, 720};
 
-  CLI::App parser(launch.scripted ? "Plays Arena Boran by script, without a window" : "Arena Boran");
+  CLI::App parser(launch.scripted ? "Plays Arena Boran by script, without a window"
+                                  : "Arena Boran");
   parser.add_option("--data", data, "Where the save is kept")->type_name("DIR");
   parser.add_option("--settings", settings, "Service settings to use")->type_name("FILE");
   parser.add_option("--server", server, "One server for every service")->type_name("HOST:PORT");
   if (launch.scripted) {
     parser.add_option("--seed", launch.seed, "Of every random draw");
-    parser.add_option("--size", size, "Of the screen")->delimiter('x')->check(CLI::Range(200, 4096));
+    parser.add_option("--size", size, "Of the screen")
+        ->delimiter('x')
+        ->check(CLI::Range(200, 4096));
   }
   try {
     parser.parse(argc, argv);

@@ -14,7 +14,8 @@ std::unique_ptr<Game> MakeGame(Launch launch) {
   std::unique_ptr<Speaker> speaker = launch.scripted
                                          ? std::make_unique<SilentSpeaker>(AssetsFolder())
                                          : OpenSpeaker(AssetsFolder(), log);
-  auto made = std::make_unique<Game>(GameSetup{log, launch.dataFolder, std::move(speaker), launch.seed});
+  auto made =
+      std::make_unique<Game>(GameSetup{log, launch.dataFolder, std::move(speaker), launch.seed});
 
   made->Provide(std::make_unique<game::Settings>(std::move(launch.settings)));
   if (launch.scripted) {

@@ -23,7 +23,12 @@ void AddContender(Object& film, std::string sheet, float side) {
     }
   }
   const Stance windUp{.lean = -10, .face = face::kTense, .nearArm = {-85, -70}, .farLeg = {50, 0}};
-  const Stance blow{.lean = 20, .face = face::kAttack, .nearArm = {92, 92, 1.5f}, .farArm = {-30, 30}, .nearLeg = {-45, -40}, .farLeg = {45, 0}};
+  const Stance blow{.lean = 20,
+                    .face = face::kAttack,
+                    .nearArm = {92, 92, 1.5f},
+                    .farArm = {-30, 30},
+                    .nearLeg = {-45, -40},
+                    .farLeg = {45, 0}};
   clip.poses.insert(clip.poses.end(), {{0.82f, windUp}, {kClash, blow, Ease::In}, {1.12f, blow}});
   for (float start : {1.45f, 2.35f}) {
     for (PoseKey key : Taunt().poses) {
@@ -35,7 +40,10 @@ void AddContender(Object& film, std::string sheet, float side) {
   clip.length = kLength;
   clip.loop = false;
   clip.tracks = {{.object = Track::kSelf,
-                  .keys = {{0, {side * 800, 0}}, {kClash, {side * 140, 0}}, {1.12f, {side * 140, 0}}, {.time = 1.5f, .at = {side * 470, 0}, .ease = Ease::Out}}}};
+                  .keys = {{0, {side * 800, 0}},
+                           {kClash, {side * 140, 0}},
+                           {1.12f, {side * 140, 0}},
+                           {.time = 1.5f, .at = {side * 470, 0}, .ease = Ease::Out}}}};
 
   Object& figure = film.AddChild("figur", {0, kFloor});
   figure.mirrored = side > 0;
@@ -44,14 +52,25 @@ void AddContender(Object& film, std::string sheet, float side) {
 }
 
 void BuildFilm(Object& film) {
-  const Track rays{.sprite = "effects/rays", .unit = 2, .keys = {{kClash, {0, 60}, 0, {0.7f, 0.7f}, 0}, {1.3f, {0, 60}, 8, {1.4f, 1.4f}}, {kLength, {0, 60}, 45, {1.4f, 1.4f}}}};
+  const Track rays{.sprite = "effects/rays",
+                   .unit = 2,
+                   .keys = {{kClash, {0, 60}, 0, {0.7f, 0.7f}, 0},
+                            {1.3f, {0, 60}, 8, {1.4f, 1.4f}},
+                            {kLength, {0, 60}, 45, {1.4f, 1.4f}}}};
   film.AddChild("sinar").Add<Animator>(Clip{.name = "sinar", .length = kLength, .tracks = {rays}});
   AddContender(film, FighterSheet(0), -1);
   AddContender(film, "villains/borvik", 1);
 
-  const Track spark{.sprite = "effects/spark-big", .keys = {{kClash, {0, -150}}, {1.25f, {0, -150}, 25, {2, 2}, 0, Ease::In}}};
-  const Track logo{.sprite = "lobby/logo", .keys = {{1.1f, {0, -120}, -12, {0.4f, 0.4f}, 0}, {1.45f, {0, 90}, 0, {1, 1}, 1, Ease::Overshoot}, {kLength, {0, 100}}}};
-  film.AddChild("logo").Add<Animator>(Clip{.name = "logo", .length = kLength, .tracks = {spark, logo}, .cues = {{0, "sfx/title"}, {kClash, "sfx/hit-heavy"}}});
+  const Track spark{.sprite = "effects/spark-big",
+                    .keys = {{kClash, {0, -150}}, {1.25f, {0, -150}, 25, {2, 2}, 0, Ease::In}}};
+  const Track logo{.sprite = "lobby/logo",
+                   .keys = {{1.1f, {0, -120}, -12, {0.4f, 0.4f}, 0},
+                            {1.45f, {0, 90}, 0, {1, 1}, 1, Ease::Overshoot},
+                            {kLength, {0, 100}}}};
+  film.AddChild("logo").Add<Animator>(Clip{.name = "logo",
+                                           .length = kLength,
+                                           .tracks = {spark, logo},
+                                           .cues = {{0, "sfx/title"}, {kClash, "sfx/hit-heavy"}}});
 }
 
 }  // namespace
@@ -62,7 +81,8 @@ void BuildLoading(Scene& scene) {
   root.game().speaker().PlayMusic("");
   Object& screen = AddCanvas(root, "videoPlayer");
   AddPlate(screen, "tanah", {{0.5f, 1}, {0, -kFloor - 24}, {}, {1, 1}}, {kWood.shade});
-  root.Add<VideoLoading>().videoPlayer = screen.Add<VideoPlayer>(Template{"film", BuildFilm}, kLength);
+  root.Add<VideoLoading>().videoPlayer =
+      screen.Add<VideoPlayer>(Template{"film", BuildFilm}, kLength);
 }
 
 }  // namespace content

@@ -20,13 +20,6 @@ app::Launch LoggingTo(const Log& log, app::Launch launch) {
 Playtest::Playtest(app::Launch launch, Vec2 screenSize)
     : Driver(LoggingTo(log, std::move(launch)), screenSize) {}
 
-void Playtest::BecomeRegular(int karakter) {
-  keys::kAwalanBanget.Write(prefs(), 1);
-  keys::kTutorialSelesai.Write(prefs(), 1);
-  keys::KarakterTelahBeli(karakter).Write(prefs(), 1);
-  keys::kKarakterAktif.Write(prefs(), karakter);
-}
-
 void Playtest::OpenLobby() {
   if (!keys::kAwalanBanget.IsOn(prefs())) BecomeRegular();
   Load(scenes::kLobby);

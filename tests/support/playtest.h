@@ -14,8 +14,6 @@ class Playtest : public CapturedLog, public drive::Driver {
  public:
   explicit Playtest(app::Launch launch = {}, engine::Vec2 screenSize = {1280, 720});
 
-  // As after the welcome and the tutorial, with that fighter owned and in use.
-  void BecomeRegular(int karakter = 0);
   // A regular player's lobby. Write any other keys first.
   void OpenLobby();
 

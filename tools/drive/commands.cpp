@@ -24,9 +24,12 @@ Json Pair(Vec2 v) { return {Tidy(v.x), Tidy(v.y)}; }
 
 Json Describe(const Object& object) {
   const Affine toScreen = ScreenFrame(object);
-  Json json{{"path", PathOf(object)},         {"name", object.name},
-            {"tag", object.tag()},            {"x", Tidy(object.Position().x)},
-            {"y", Tidy(object.Position().y)}, {"screen", Pair(toScreen.origin)}};
+  Json json{{"path", PathOf(object)},
+            {"name", object.name},
+            {"tag", object.tag()},
+            {"x", Tidy(object.Position().x)},
+            {"y", Tidy(object.Position().y)},
+            {"screen", Pair(toScreen.origin)}};
   if (const auto* widget = object.Find<Widget>()) {
     json["size"] = Pair(toScreen.Bounds(widget->Area()).Size());
   } else if (const auto* collider = object.Find<Collider>()) {

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/stage.h"
+#include "game/common/keys.h"
 
 namespace drive {
 
@@ -58,7 +59,16 @@ Driver::Driver(app::Launch launch, Vec2 screenSize) {
   game_->screenSize = screenSize;
 }
 
-Driver::~Driver() { game_->Quit(); }
+Driver::~Driver() {
+  if (game_) game_->Quit();
+}
+
+void Driver::BecomeRegular(int karakter) {
+  game::keys::kAwalanBanget.Write(prefs(), 1);
+  game::keys::kTutorialSelesai.Write(prefs(), 1);
+  game::keys::KarakterTelahBeli(karakter).Write(prefs(), 1);
+  game::keys::kKarakterAktif.Write(prefs(), karakter);
+}
 
 void Driver::Load(const std::string& scene) {
   if (!game_->HasScene(scene)) throw Refused("there is no scene named " + scene);

@@ -24,11 +24,15 @@ class Driver {
   static constexpr double kFrameTime = 1.0 / 60;
 
   explicit Driver(app::Launch launch, engine::Vec2 screenSize = {1280, 720});
+  Driver(Driver&&) = default;
   ~Driver();
 
   engine::Game& game() const { return *game_; }
   engine::Preferences& prefs() const { return game_->prefs(); }
   const std::string& SceneName() const { return game_->scene().name(); }
+
+  // As after the welcome and the tutorial, with that fighter owned and in use.
+  void BecomeRegular(int karakter = 0);
 
   // Loads the scene and runs its first frame.
   void Load(const std::string& scene);

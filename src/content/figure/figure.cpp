@@ -79,7 +79,8 @@ Wardrobe FighterWardrobe() {
   for (int karakter = 0; karakter < kRosterSize; ++karakter) {
     wardrobe.daftarSpriteDefaultKarakter.push_back(FighterSheet(karakter));
     auto& skins = wardrobe.daftarSpriteSkinKarakter.emplace_back().daftarSkin;
-    for (int skin = 0; skin < kSkinsPerFighter; ++skin) skins.push_back(FighterSheet(karakter, skin));
+    for (int skin = 0; skin < kSkinsPerFighter; ++skin)
+      skins.push_back(FighterSheet(karakter, skin));
   }
   return wardrobe;
 }

@@ -10,9 +10,14 @@ struct CardLook {
 };
 
 constexpr CardLook kCards[] = {
-    {"Karakter", "lobby/menu-karakter"}, {"Upgrade", "icons/up"}, {"Pet", "lobby/menu-pet"},
-    {"Emoji", "icons/emo"},              {"Misi", "icons/misi"},  {"Spin", "icons/spin"},
-    {"Peringkat", "icons/pod"},          {"Iklan", "icons/tv"},
+    {"Karakter", "lobby/menu-karakter"},
+    {"Upgrade", "icons/up"},
+    {"Pet", "lobby/menu-pet"},
+    {"Emoji", "icons/emo"},
+    {"Misi", "icons/misi"},
+    {"Spin", "icons/spin"},
+    {"Peringkat", "icons/pod"},
+    {"Iklan", "icons/tv"},
 };
 
 struct TileLook {
@@ -32,14 +37,19 @@ constexpr TileLook kTiles[] = {
     {"Penjara", "lobby/tile-penjara", kPurple, {-116, 244}},
 };
 
-constexpr PlateStyle Backing(Color color, float radius) { return {color, radius, 4, kInk, 0, {}, 5}; }
+constexpr PlateStyle Backing(Color color, float radius) {
+  return {color, radius, 4, kInk, 0, {}, 5};
+}
 
 // Over a picture, so that the picture's edge is hidden.
-void AddRim(Object& face, float radius) { AddPlate(face, "tepi", Place::Fill(), Flat(kClear, radius)); }
+void AddRim(Object& face, float radius) {
+  AddPlate(face, "tepi", Place::Fill(), Flat(kClear, radius));
+}
 
 void AddCaption(Object& face, const char* title, float height, float size) {
   AddPlate(face, "garis", {kBottom, {0, -height}, {-4, 3}, {1, 0}}, {kInk});
-  AddLabel(face, "teks", {kBottom, {0, -height / 2 - 2}, {-16, height - 6}, {1, 0}}, title, Bold(size));
+  AddLabel(face, "teks", {kBottom, {0, -height / 2 - 2}, {-16, height - 6}, {1, 0}}, title,
+           Bold(size));
 }
 
 }  // namespace
@@ -47,8 +57,11 @@ void AddCaption(Object& face, const char* title, float height, float size) {
 Button& AddMenuCard(const Lobby& lobby, MenuCard card, std::string name) {
   const int index = static_cast<int>(card);
   const CardLook& look = kCards[index];
-  const Vec2 at{71.f + 114.f * static_cast<float>(index % 2), -184.f + 142.f * static_cast<float>(index / 2)};
-  Object& face = AddPlate(lobby.home, std::move(name), {kLeft, at, {106, 130}}, Backing(kWood.flat, 18)).object();
+  const Vec2 at{71.f + 114.f * static_cast<float>(index % 2),
+                -184.f + 142.f * static_cast<float>(index / 2)};
+  Object& face =
+      AddPlate(lobby.home, std::move(name), {kLeft, at, {106, 130}}, Backing(kWood.flat, 18))
+          .object();
   AddPlate(face, "kertas", Place::Inset(2, 2, 2, 50), {kCream.flat, 16});
   AddPlate(face, "kertas", Place::Inset(2, 40, 2, 38), {kCream.flat});
   AddPlate(face, "cahaya", {kTop, {0, 48}, {74, 74}}, {Rgb(0xFFE3A0), 37});
@@ -60,7 +73,9 @@ Button& AddMenuCard(const Lobby& lobby, MenuCard card, std::string name) {
 
 Button& AddModeTile(const Lobby& lobby, ModeTile tile, std::string name, int fee) {
   const TileLook& look = kTiles[static_cast<int>(tile)];
-  Object& face = AddPlate(lobby.home, std::move(name), {kRight, look.at, look.size}, Backing(look.tone.shade, 20)).object();
+  Object& face = AddPlate(lobby.home, std::move(name), {kRight, look.at, look.size},
+                          Backing(look.tone.shade, 20))
+                     .object();
   if (tile == ModeTile::Rank) {
     face.AddChild("gambar").Add<Image>(look.picture);
     AddLabel(face, "teks", {kCentre, {92, -14}, {190, 84}}, look.title, Bold(70));
@@ -71,7 +86,9 @@ Button& AddModeTile(const Lobby& lobby, ModeTile tile, std::string name, int fee
   }
   AddRim(face, 20);
   if (fee > 0) {
-    Object& tag = AddPlate(face, "biaya", {kTopRight, {-48, 6}, {96, 34}}, {kPanel.flat, 17, 3, kInk}).object();
+    Object& tag =
+        AddPlate(face, "biaya", {kTopRight, {-48, 6}, {96, 34}}, {kPanel.flat, 17, 3, kInk})
+            .object();
     AddIcon(tag, "ikon", {kLeft, {19, 0}, {26, 26}}, "icons/coin");
     AddLabel(tag, "harga", Place::Inset(34, 2, 10, 2), std::to_string(fee), Bold(21, kYellow.flat));
   }

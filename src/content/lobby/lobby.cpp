@@ -16,8 +16,10 @@ Lobby AddFrame(Scene& scene) {
   AddBox(home, "umbul", {kTop, {-100, 78}}).Add<Image>("lobby/bunting");
   Object& podium = AddBox(home, "panggung", {kCentre, {-100, 210}});
   podium.Add<Image>("lobby/podium");
-  Object& topBar = AddPlate(home, "bilah", {kTop, {0, 36}, {16, 88}, {1, 0}}, Flat(kPanel.flat, 1)).object();
-  return {root, home, AddBox(topBar, "isi", Place::Inset(8, 8, 8, 4)), podium, AddCanvas(root, "panel", 10)};
+  Object& topBar =
+      AddPlate(home, "bilah", {kTop, {0, 36}, {16, 88}, {1, 0}}, Flat(kPanel.flat, 1)).object();
+  return {root, home, AddBox(topBar, "isi", Place::Inset(8, 8, 8, 4)), podium,
+          AddCanvas(root, "panel", 10)};
 }
 
 void AddFighterOnPodium(const Lobby& lobby) {
@@ -28,14 +30,18 @@ void AddFighterOnPodium(const Lobby& lobby) {
   Object& figur = lobby.podium.AddChild("figur", {0, -14});
   panggung.figur = AddFigure(figur, FighterSheet(0), kScale);
   AddShowAnimator(figur);
-  Object& plate = AddPlate(lobby.podium, "papan", {kCentre, {0, 102}, {260, 62}}, Raised(kPanel)).object();
-  panggung.namaJagoan = AddLabel(plate, "namaJagoan", Place::Inset(16, 2, 16, 8), "", Bold(34, kYellow.flat));
+  Object& plate =
+      AddPlate(lobby.podium, "papan", {kCentre, {0, 102}, {260, 62}}, Raised(kPanel)).object();
+  panggung.namaJagoan =
+      AddLabel(plate, "namaJagoan", Place::Inset(16, 2, 16, 8), "", Bold(34, kYellow.flat));
 }
 
 Label& AddBalance(const Lobby& lobby, std::string name, std::string icon, float x, float width) {
-  Object& hollow = AddPlate(lobby.topBar, "saldo", {kRight, {x, 0}, {width, 62}}, Hollow()).object();
+  Object& hollow =
+      AddPlate(lobby.topBar, "saldo", {kRight, {x, 0}, {width, 62}}, Hollow()).object();
   AddIcon(hollow, "ikon", {kLeft, {33, 0}, {44, 44}}, std::move(icon));
-  return AddLabel(hollow, std::move(name), Place::Inset(62, 4, 18, 4), "0", Bold(28, kWhite, Align::End));
+  return AddLabel(hollow, std::move(name), Place::Inset(62, 4, 18, 4), "0",
+                  Bold(28, kWhite, Align::End));
 }
 
 void AddBalances(const Lobby& lobby) {

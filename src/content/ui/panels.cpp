@@ -12,7 +12,8 @@ struct Window {
   Object& body;
 };
 
-Window AddWindow(Object& parent, std::string name, std::string title, const Place& place, Tone tone) {
+Window AddWindow(Object& parent, std::string name, std::string title, const Place& place,
+                 Tone tone) {
   Object& root = AddPlate(parent, std::move(name), Place::Fill(), {kInk.WithAlpha(0.62f)}).object();
   root.Add<Control>();
   root.SetActive(false);
@@ -28,15 +29,17 @@ Window AddWindow(Object& parent, std::string name, std::string title, const Plac
 }  // namespace
 
 void PopsIn(Object& object) {
-  const Track spring{.object = Track::kSelf,
-                     .keys = {{.time = 0, .scale = {0.9f, 0.9f}},
-                              {.time = 0.18f, .ease = Ease::Overshoot}}};
+  const Track spring{
+      .object = Track::kSelf,
+      .keys = {{.time = 0, .scale = {0.9f, 0.9f}}, {.time = 0.18f, .ease = Ease::Overshoot}}};
   object.Add<Animator>(Clip{.name = "muncul", .length = 0.18f, .tracks = {spring}}).realTime = true;
 }
 
-Dialog AddDialog(Object& parent, std::string name, std::string title, const Place& frame, Tone tone) {
+Dialog AddDialog(Object& parent, std::string name, std::string title, const Place& frame,
+                 Tone tone) {
   const Window window = AddWindow(parent, std::move(name), std::move(title), frame, tone);
-  Button& tutup = AddRoundButton(window.frame, "tutup", kTopRight, {-22, 8}, 72, "icons/close", kRed);
+  Button& tutup =
+      AddRoundButton(window.frame, "tutup", kTopRight, {-22, 8}, 72, "icons/close", kRed);
   Closes(tutup, window.root);
   return {window.root, window.body, tutup};
 }
@@ -55,11 +58,13 @@ Button& AddConfirmation(Button& opener, Object& parent, std::string name, std::s
 
 MessagePanel AddToast(Object& parent, std::string name, std::string labelName) {
   Object& toast = AddPlate(parent, std::move(name), {kTop, {0, 150}, {720, 84}},
-                           {kCream.flat, 42, 4, kInk, 5, kCream.shade, 6}).object();
+                           {kCream.flat, 42, 4, kInk, 5, kCream.shade, 6})
+                      .object();
   toast.depth = kMessageDepth;
   toast.SetActive(false);
   PopsIn(toast);
-  return {toast, AddLabel(toast, std::move(labelName), Place::Inset(32, 6, 32, 12), "", Prose(27, kInk))};
+  return {toast,
+          AddLabel(toast, std::move(labelName), Place::Inset(32, 6, 32, 12), "", Prose(27, kInk))};
 }
 
 MessagePanel AddNotice(Object& parent, std::string name, std::string labelName, std::string title,

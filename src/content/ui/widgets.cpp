@@ -25,7 +25,8 @@ Label& AddLabel(Object& parent, std::string name, const Place& place, std::strin
 }
 
 Image& AddIcon(Object& parent, std::string name, const Place& place, std::string sprite) {
-  return AddBox(parent, std::move(name), place).Add<Image>(std::move(sprite), 1, Image::Fit::Contain);
+  return AddBox(parent, std::move(name), place)
+      .Add<Image>(std::move(sprite), 1, Image::Fit::Contain);
 }
 
 Button& MakeButton(Object& widget) {
@@ -44,7 +45,8 @@ Button& AddTextButton(Object& parent, std::string name, const Place& place, std:
 Button& AddRoundButton(Object& parent, std::string name, Vec2 anchor, Vec2 at, float diameter,
                        std::string icon, Tone tone) {
   const Vec2 size{diameter, diameter};
-  Object& face = AddPlate(parent, std::move(name), {anchor, at, size}, Raised(tone, diameter)).object();
+  Object& face =
+      AddPlate(parent, std::move(name), {anchor, at, size}, Raised(tone, diameter)).object();
   AddIcon(face, "ikon", {kCentre, {0, -2}, size * 0.62f}, std::move(icon));
   return MakeButton(face);
 }
@@ -76,12 +78,14 @@ ScrollList& AddList(Object& parent, std::string name, const Place& place, Vec2 c
 Slider& AddSlider(Object& parent, std::string name, const Place& place, std::string knobIcon) {
   constexpr float kKnob = 48;
   Object& area = AddBox(parent, std::move(name), place);
-  Object& track = AddPlate(area, "jalur", {kCentre, {}, {-kKnob, 16}, {1, 0}},
-                           {Rgb(0x5B4A55), 8, 3, kInk}).object();
+  Object& track =
+      AddPlate(area, "jalur", {kCentre, {}, {-kKnob, 16}, {1, 0}}, {Rgb(0x5B4A55), 8, 3, kInk})
+          .object();
   auto& slider = area.Add<Slider>();
   slider.filled = AddPlate(track, "isi", Place::Fill(3), {kYellow.flat, 5});
   Object& knob = AddPlate(track, "kenop", {kLeft, {}, {kKnob, kKnob}},
-                          {kCream.flat, kKnob, 4, kInk, 4, kCream.shade, 3}).object();
+                          {kCream.flat, kKnob, 4, kInk, 4, kCream.shade, 3})
+                     .object();
   AddIcon(knob, "ikon", Place::Fill(11), std::move(knobIcon));
   slider.knob = knob.Get<Widget>();
   return slider;
@@ -91,9 +95,11 @@ InputField& AddInputField(Object& parent, std::string name, const Place& place, 
   Object& face = AddPlate(parent, std::move(name), place, Flat(kCream.flat, 16)).object();
   constexpr Place kInside = Place::Inset(18, 6, 18, 6);
   auto& field = face.Add<InputField>();
-  field.label = AddLabel(face, "isian", kInside, "", {.size = 26, .color = kInk, .align = Align::Start});
+  field.label =
+      AddLabel(face, "isian", kInside, "", {.size = 26, .color = kInk, .align = Align::Start});
   field.placeholder = AddLabel(face, "petunjuk", kInside, std::move(hint),
-                               Prose(24, kWood.flat.WithAlpha(0.7f), Align::Start)).object();
+                               Prose(24, kWood.flat.WithAlpha(0.7f), Align::Start))
+                          .object();
   return field;
 }
 

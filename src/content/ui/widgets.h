@@ -51,7 +51,8 @@ void Opens(Button& button, Object& panel);
 void Closes(Button& button, Object& panel);
 
 // Rows are the children of its object; the list sets their places.
-ScrollList& AddList(Object& parent, std::string name, const Place& place, Vec2 cell, float gap = 10);
+ScrollList& AddList(Object& parent, std::string name, const Place& place, Vec2 cell,
+                    float gap = 10);
 Slider& AddSlider(Object& parent, std::string name, const Place& place, std::string knobIcon = {});
 InputField& AddInputField(Object& parent, std::string name, const Place& place, std::string hint);
 

@@ -52,7 +52,8 @@ Pose SamplePose(const Clip& clip, float time) {
   const bool wraps = next == clip.poses.end();
   if (wraps && !clip.loop) return from.pose;
   const PoseKey& to = wraps ? clip.poses.front() : *next;
-  return Blend(from.pose, to.pose, Progress(from.time, wraps ? clip.length : to.time, time, to.ease));
+  return Blend(from.pose, to.pose,
+               Progress(from.time, wraps ? clip.length : to.time, time, to.ease));
 }
 
 TrackKey SampleTrack(const Track& track, float time) {

@@ -35,7 +35,8 @@ void Rig::Draw(Painter& painter) const {
     const BonePose& posed = pose.bones[i];
     const bool isRoot = bone.parent < 0;
     const Vec2 joint = isRoot ? Vec2{} : JointOf(pieces[bone.parent], bone.joint);
-    const Affine local = Affine::From(joint + posed.offset, posed.angle, {posed.scale, posed.scale});
+    const Affine local =
+        Affine::From(joint + posed.offset, posed.angle, {posed.scale, posed.scale});
     frames.push_back(isRoot ? local : frames[bone.parent] * local);
     pieces.push_back(painter.art().Find(spriteOf(bone.piece)));
     if (!bone.bearsWeight) continue;
@@ -51,7 +52,8 @@ void Rig::Draw(Painter& painter) const {
   for (const size_t i : backToFront) {
     const std::string& swapped = pose.bones[i].piece;
     if (swapped == BonePose::kHidden || (swapped.empty() && !pieces[i])) continue;
-    painter.Sprite(spriteOf(swapped.empty() ? bones_[i].piece : swapped), figure * frames[i], color);
+    painter.Sprite(spriteOf(swapped.empty() ? bones_[i].piece : swapped), figure * frames[i],
+                   color);
   }
 }
 

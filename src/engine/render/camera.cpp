@@ -10,7 +10,9 @@ Vec2 Camera::ScreenToWorld(Vec2 screen) const {
   return WorldToScreen(game()).Inverse().Point(screen);
 }
 
-Rect Camera::View() const { return WorldToScreen(game()).Inverse().Bounds({{}, game().screenSize}); }
+Rect Camera::View() const {
+  return WorldToScreen(game()).Inverse().Bounds({{}, game().screenSize});
+}
 
 Affine WorldToScreen(Game& game) {
   const Vec2 half = game.screenSize / 2;

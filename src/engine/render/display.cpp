@@ -51,7 +51,8 @@ Display::Display(Kind kind, const std::string& title, Vec2 size,
     : devices_(std::make_unique<Devices>(kind)) {
   const bool seen = kind == Kind::Window;
   // Hidden until there is a renderer, for which SDL may make the window anew.
-  const Uint32 flags = SDL_WINDOW_HIDDEN | (seen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  const Uint32 flags =
+      SDL_WINDOW_HIDDEN | (seen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
   devices_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                           static_cast<int>(size.y), flags));

@@ -113,9 +113,26 @@ void SdlPainter::Plate(const PlateStyle& style, const Rect& area, Color color,
   const Rect drawn{{0, -size.y - style.shadow}, {size.x, 0}};
   const float scale = RasterScale(current_.toScreen);
   const auto& [fill, unusedRadius, outline, ink, lip, shade, shadow, gloss] = style;
-  const auto [found, isNew] = plates_.try_emplace(
-      {fill.r, fill.g, fill.b, fill.a, ink.r, ink.g, ink.b, ink.a, shade.r, shade.g, shade.b,
-       shade.a, radius, outline, lip, shadow, gloss ? 1.f : 0.f, size.x, size.y, scale});
+  const auto [found, isNew] = plates_.try_emplace({fill.r,
+                                                   fill.g,
+                                                   fill.b,
+                                                   fill.a,
+                                                   ink.r,
+                                                   ink.g,
+                                                   ink.b,
+                                                   ink.a,
+                                                   shade.r,
+                                                   shade.g,
+                                                   shade.b,
+                                                   shade.a,
+                                                   radius,
+                                                   outline,
+                                                   lip,
+                                                   shadow,
+                                                   gloss ? 1.f : 0.f,
+                                                   size.x,
+                                                   size.y,
+                                                   scale});
   if (isNew) found->second = atlas_.Add(*Rasterise(PlateSvg(style, size), drawn, scale));
 
   const auto cuts = [](const Rect& r, Vec2 margin) {
@@ -187,7 +204,8 @@ void SdlPainter::Gradient(const Rect& area, Color top, Color bottom) {
 
 void SdlPainter::Segment(Vec2 from, Vec2 to, float width, Color color) {
   const Affine along = current_.toScreen * Affine::From(from, AngleOf(to - from));
-  AddQuad(nullptr, true, along, {{0, -width / 2}, {Distance(from, to), width / 2}}, {}, color, color);
+  AddQuad(nullptr, true, along, {{0, -width / 2}, {Distance(from, to), width / 2}}, {}, color,
+          color);
 }
 
 void SdlPainter::DrawRegion(const Region& region, Rect uv, const Affine& toScreen, const Rect& area,

@@ -98,8 +98,8 @@ class Object : public Tracked {
 
   template <class T, class... Arguments>
   T& Add(Arguments&&... arguments) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Arguments>(arguments)...),
-                                  Hooks::Of<T>()));
+    return static_cast<T&>(
+        Attach(std::make_unique<T>(std::forward<Arguments>(arguments)...), Hooks::Of<T>()));
   }
 
   template <class T>

@@ -25,7 +25,8 @@ void TellAll(const std::vector<Object*>& objects, const std::function<void(Compo
 }  // namespace
 
 Object& Scene::Add(std::string objectName, Vec2 position) {
-  Object& root = *roots_.emplace_back(std::make_unique<Object>(game_, nullptr, std::move(objectName)));
+  Object& root =
+      *roots_.emplace_back(std::make_unique<Object>(game_, nullptr, std::move(objectName)));
   root.localPosition = position;
   return root;
 }

@@ -27,8 +27,8 @@ class Stager {
   std::vector<Staged> Run(const Scene& scene) {
     const Staged world{nullptr, worldToScreen_, kWhite, {{}, screenSize_}, 0, false};
     for (Object* root : scene.Roots()) Visit(*root, world, {});
-    std::ranges::stable_sort(staged_, {},
-                             [](const Staged& each) { return std::pair(each.onCanvas, each.depth); });
+    std::ranges::stable_sort(
+        staged_, {}, [](const Staged& each) { return std::pair(each.onCanvas, each.depth); });
     return std::move(staged_);
   }
 

@@ -22,7 +22,8 @@ struct Place {
     return {kCentre, {}, {-2 * margin, -2 * margin}, {1, 1}};
   }
   static constexpr Place Inset(float left, float top, float right, float bottom) {
-    return {kCentre, {(left - right) / 2, (top - bottom) / 2}, {-left - right, -top - bottom}, {1, 1}};
+    return {
+        kCentre, {(left - right) / 2, (top - bottom) / 2}, {-left - right, -top - bottom}, {1, 1}};
   }
 };
 

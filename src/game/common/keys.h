@@ -60,19 +60,27 @@ inline const Int kSudahPernahGanti{"sudahPernahGanti"};
 
 // Fighters.
 inline const Int kKarakterAktif{"KarakterAktif", -1};
-inline Int KarakterTelahBeli(int karakter) { return {fmt::format("KarakterTelahBeli{}", karakter)}; }
+inline Int KarakterTelahBeli(int karakter) {
+  return {fmt::format("KarakterTelahBeli{}", karakter)};
+}
 inline Int SkinAktif(int karakter) { return {fmt::format("SkinAktif_{}", karakter), -1}; }
-inline Int BeliSkin(int karakter, int skin) { return {fmt::format("BeliSkin_{}_{}", karakter, skin)}; }
+inline Int BeliSkin(int karakter, int skin) {
+  return {fmt::format("BeliSkin_{}_{}", karakter, skin)};
+}
 inline Int UpgradeKarakter(int karakter) { return {fmt::format("UpgradeKarakter_{}", karakter)}; }
 inline Int MenangKarakter(int karakter) { return {fmt::format("MenangKarakter{}", karakter)}; }
-inline Int TotalMainKarakter(int karakter) { return {fmt::format("TotalMainKarakter{}", karakter)}; }
+inline Int TotalMainKarakter(int karakter) {
+  return {fmt::format("TotalMainKarakter{}", karakter)};
+}
 
 // Emoji and pets.
 inline Int Emoji(int emoji) { return {fmt::format("emoji_{}", emoji)}; }
 inline const Int kPetDipilih{"Pet_Dipilih", -1};
 inline Int Pet(int pet) { return {fmt::format("pet_{}", pet)}; }
 inline Int SkinPetAktif(int pet) { return {fmt::format("Skin_Pet{}", pet)}; }
-inline Int SkinPet(int pet, int skin) { return {fmt::format("Skin_Pet{}_{}", pet, skin), skin == 0}; }
+inline Int SkinPet(int pet, int skin) {
+  return {fmt::format("Skin_Pet{}_{}", pet, skin), skin == 0};
+}
 
 // Offline matches.
 inline const Int kModeClassic{"modeclassic"};
@@ -94,7 +102,9 @@ inline const Key<float> kIklanTimerSisa{"iklanTimer_sisa", 300};
 inline const Int kIklanTimerSiap{"iklanTimer_siap"};
 
 // The prison's guns.
-inline Int SkinSenjataAktif(std::string_view senjata) { return {fmt::format("skin_{}_aktif", senjata)}; }
+inline Int SkinSenjataAktif(std::string_view senjata) {
+  return {fmt::format("skin_{}_aktif", senjata)};
+}
 inline Int SkinSenjataTerbeli(std::string_view senjata, int skin) {
   return {fmt::format("skin_{}_{}_terbeli", senjata, skin), skin == 0};
 }
