@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "../../support/captured_log.h"
-#include "../../support/temp_folder.h"
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
 #include "engine/core/fatal.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <climits>
 #include <cmath>
 
-#include "../../support/captured_log.h"
-#include "../../support/kill_midway.h"
-#include "../../support/temp_folder.h"
+#include "support/captured_log.h"
+#include "support/kill_midway.h"
+#include "support/temp_folder.h"
 #include "sql/database.h"
 
 namespace engine {

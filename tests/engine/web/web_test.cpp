@@ -3,8 +3,8 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
-#include "../../support/captured_log.h"
-#include "../../support/temp_folder.h"
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
 #include "engine/web/links.h"
 #include "engine/web/pattern.h"
 #include "engine/web/pinger.h"

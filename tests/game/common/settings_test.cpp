@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "../../support/temp_folder.h"
+#include "support/temp_folder.h"
 #include "engine/core/fatal.h"
 
 namespace game {
