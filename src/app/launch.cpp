@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "content/scenes.h"
+#include "engine/rooms/room_client.h"
 #include "engine/web/links.h"
 #include "game/common/scene_names.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<Game> MakeGame(Launch launch) {
       std::make_unique<Game>(GameSetup{log, launch.dataFolder, std::move(speaker), launch.seed});
 
   made->Provide(std::make_unique<game::Settings>(std::move(launch.settings)));
+  made->Provide(std::make_unique<RoomClient>(log));
   if (launch.scripted) {
     made->Provide<LinkOpener>(std::make_unique<RecordingLinkOpener>(log));
   } else {

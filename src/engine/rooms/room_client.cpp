@@ -28,7 +28,8 @@ template <class... Parameters, class... Arguments>
 void RoomClient::Tell(void (RoomListener::*callback)(Parameters...),
                       const Arguments&... arguments) {
   for (const auto& weak : std::vector(listeners_)) {
-    if (RoomListener* listener = weak.lock().get()) (listener->*callback)(arguments...);
+    RoomListener* listener = weak.lock().get();
+    if (listener && listener->IsListening()) (listener->*callback)(arguments...);
   }
 }
 

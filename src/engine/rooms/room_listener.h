@@ -55,6 +55,8 @@ class RoomListener {
  private:
   friend class RoomClient;
 
+  virtual bool IsListening() const { return true; }
+
   // Owns nothing: the client's weak pointers expire with it.
   std::shared_ptr<RoomListener> self_{this, [](RoomListener*) {}};
 };

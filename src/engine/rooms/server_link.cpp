@@ -26,8 +26,6 @@ ServerLink::ServerLink(std::string host, uint16_t port, wire::Bytes greeting,
   keepAlive_ = std::jthread([this](std::stop_token stop) { KeepAlive(stop); });
 }
 
-ServerLink::~ServerLink() = default;
-
 ServerLink::Arrivals ServerLink::Receive() {
   const std::lock_guard lock(mutex_);
   Service();

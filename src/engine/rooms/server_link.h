@@ -13,7 +13,7 @@ namespace engine {
 
 // One connection to a room server, from the name lookup to its end. Nothing here waits. A thread
 // answers the server while no frames run, so a long load or a dragged window costs no one a match.
-class ServerLink : wire::Host::Listener {
+class ServerLink final : wire::Host::Listener {
  public:
   struct Arrivals {
     std::vector<wire::Bytes> packets;
@@ -23,7 +23,6 @@ class ServerLink : wire::Host::Listener {
   // `greeting` is the first thing sent once the connection stands.
   ServerLink(std::string host, uint16_t port, wire::Bytes greeting,
              std::chrono::milliseconds patience);
-  virtual ~ServerLink();
 
   Arrivals Receive();
   void Queue(wire::Channel channel, wire::ByteView message);
