@@ -21,5 +21,6 @@ double MedianFrameMilliseconds(drive::Driver& driver, int frames,
 
 // The suites. Each runs in a process of its own, so that its memory is its own.
 void Startup();
+void Rooms();
 
 }  // namespace bench

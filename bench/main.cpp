@@ -14,6 +14,7 @@ struct Suite {
 
 constexpr Suite kSuites[] = {
     {"startup", bench::Startup},
+    {"rooms", bench::Rooms},
 };
 
 bool RunApart(const Suite& suite) {
