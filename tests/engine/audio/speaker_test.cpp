@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/fatal.h"
 #include "support/captured_log.h"
 #include "support/temp_folder.h"
-#include "engine/core/fatal.h"
 
 namespace engine {
 namespace {

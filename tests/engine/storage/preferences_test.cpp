@@ -6,10 +6,10 @@
 #include <climits>
 #include <cmath>
 
+#include "sql/database.h"
 #include "support/captured_log.h"
 #include "support/kill_midway.h"
 #include "support/temp_folder.h"
-#include "sql/database.h"
 
 namespace engine {
 namespace {

@@ -3,12 +3,12 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
-#include "support/captured_log.h"
-#include "support/temp_folder.h"
 #include "engine/web/links.h"
 #include "engine/web/pattern.h"
 #include "engine/web/pinger.h"
 #include "engine/web/web_client.h"
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "support/temp_folder.h"
 #include "engine/core/fatal.h"
+#include "support/temp_folder.h"
 
 namespace game {
 namespace {

@@ -8,11 +8,11 @@
 #include <list>
 #include <nlohmann/json.hpp>
 
-#include "support/kill_midway.h"
-#include "support/temp_folder.h"
 #include "engine/web/pattern.h"
 #include "engine/web/uuid.h"
 #include "server/boards/boards.h"
+#include "support/kill_midway.h"
+#include "support/temp_folder.h"
 
 namespace server {
 namespace {
