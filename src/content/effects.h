@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/palette.h"
+
+// Short-lived sights that any scene can spawn.
+namespace content {
+
+// A drawing that swells and fades, and then removes itself.
+struct Burst {
+  std::string sprite;
+  // Times its size beside a fighter.
+  float size = 1;
+  float seconds = 0.25f;
+  std::string sound;
+  Color color;
+  // How many chips fly out of it, and their drawing.
+  int chips = 0;
+  std::string chip = "effects/star";
+
+  Template Named(std::string name) const;
+};
+
+// The floating number of a health change, `height` above where it is spawned.
+Template TextDarah(float height = 12);
+
+}  // namespace content
