@@ -59,6 +59,7 @@ void BuildLobby(Scene& scene) {
   AddFighterOnPodium(lobby);
   AddBalances(lobby);
 
+  AddPenjara(lobby);
   AddSettings(lobby);
 
   // Last, so that it lies over every other panel.

@@ -33,6 +33,7 @@ Button& AddMenuCard(const Lobby& lobby, MenuCard card, std::string name);
 Button& AddModeTile(const Lobby& lobby, ModeTile tile, std::string name, int fee = 0);
 
 // The features.
+void AddPenjara(const Lobby& lobby);
 void AddSettings(const Lobby& lobby);
 void AddWelcome(const Lobby& lobby);
 
