@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/game.h"
+
+namespace game {
+
+// As NameLength counts.
+inline constexpr size_t kLongestName = 16;
+
+// In UTF-16 units, so most emoji count as two.
+size_t NameLength(std::string_view name);
+// Valid UTF-8, without control characters and without white space at either end.
+std::string TidyName(std::string_view name);
+
+// The stored name, tidied and cut to length, for the player's own screen only. Never empty.
+std::string OwnName(const engine::Preferences& prefs);
+// The name for logs, boards and rooms: OwnName, or the default name in place of one that would give
+// the developer code away.
+std::string PublicName(engine::Game& game);
+
+}  // namespace game
