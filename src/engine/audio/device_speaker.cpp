@@ -119,6 +119,8 @@ class DeviceSpeaker : public Speaker {
     Send([file](Mixer& mixer) { mixer.PlayMusic(file); });
   }
 
+  const std::string& Music() const override { return music_; }
+
  private:
   using Order = std::function<void(Mixer&)>;
 

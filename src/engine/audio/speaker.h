@@ -28,6 +28,7 @@ class Speaker {
   virtual void Stop(Voice voice) = 0;
   // Loops. The music already playing goes on undisturbed; an empty name stops it.
   virtual void PlayMusic(std::string_view music) = 0;
+  virtual const std::string& Music() const = 0;
 
   // In seconds.
   float Length(std::string_view sound) { return Find(sound).seconds; }
@@ -56,10 +57,10 @@ class SilentSpeaker : public Speaker {
   Voice Play(std::string_view sound, float volume = 1) override;
   void Stop(Voice) override {}
   void PlayMusic(std::string_view music) override;
+  const std::string& Music() const override { return music_; }
 
   // The latest sounds, oldest first.
   const std::deque<std::string>& Played() const { return played_; }
-  const std::string& Music() const { return music_; }
 
  private:
   std::deque<std::string> played_;
