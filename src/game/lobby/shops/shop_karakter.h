@@ -24,6 +24,8 @@ class ShopKarakter : public Component {
   MessagePanel objPanelPesan;
   // The fighter on show.
   int pilihanKarakter = 0;
+  // After every refresh, with the fighter on show.
+  Signal<int> ditampilkan;
 
   void OnCreate() override;
   void ButtonOnPanelShopKarakter();

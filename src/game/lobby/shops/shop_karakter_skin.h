@@ -23,6 +23,7 @@ class ShopKarakterSkin : public Component {
   Ref<Label> textBtnAksiSkin;
   Ref<Button> btnNextSkin;
   Ref<Button> btnPrevSkin;
+  Ref<Image> potretSkin;
   MessagePanel panelPesan;
   // Both by roster index.
   std::vector<Karakter> daftarKarakter;

@@ -1,0 +1,83 @@
+#include "game/lobby/shops/shop_karakter_skin.h"
+
+#include "engine/animation/rig.h"
+#include "game/lobby/shops/shop.h"
+#include "game/lobby/shops/shop_karakter.h"
+
+namespace game {
+
+void ShopKarakterSkin::OnCreate() {
+  scene().ClaimInstance(*this);
+  btnNextSkin->clicked.Connect(*this, [this] { GantiSkin(1); });
+  btnPrevSkin->clicked.Connect(*this, [this] { GantiSkin(-1); });
+  btnAksiSkin->clicked.Connect(*this, [this] { AksiTombol(); });
+}
+
+void ShopKarakterSkin::Refresh() {
+  panelPesan.Hide();
+  indexKarakter_ = scene().Instance<ShopKarakter>()->pilihanKarakter;
+  const int jumlahSkin = std::ssize(DaftarSkin());
+  indexSkin_ =
+      std::clamp(keys::SkinAktif(indexKarakter_).Read(prefs()), kDefaultLook, jumlahSkin - 1);
+  btnNextSkin->SetInteractable(jumlahSkin > 0);
+  btnPrevSkin->SetInteractable(jumlahSkin > 0);
+  TampilkanSkin();
+}
+
+bool ShopKarakterSkin::SkinSudahDibeli() const {
+  return indexSkin_ == kDefaultLook || keys::BeliSkin(indexKarakter_, indexSkin_).IsOn(prefs());
+}
+
+void ShopKarakterSkin::TampilkanSkin() {
+  const bool digunakan = keys::SkinAktif(indexKarakter_).Read(prefs()) == indexSkin_;
+  if (indexSkin_ == kDefaultLook) {
+    ShowStatus(*textHargaSkin, "-");
+    textBtnAksiSkin->text = digunakan ? "Digunakan" : "Gunakan Default";
+    GantiSpriteSkin(daftarSpriteDefaultKarakter[indexKarakter_]);
+    return;
+  }
+  const Skin& skin = DaftarSkin()[indexSkin_];
+  if (SkinSudahDibeli()) {
+    ShowStatus(*textHargaSkin, "Telah dibeli");
+    textBtnAksiSkin->text = digunakan ? "Digunakan" : "Gunakan";
+  } else {
+    ShowPrice(*textHargaSkin, fmt::format("{} Diamond", skin.hargaDiamond));
+    textBtnAksiSkin->text = "Beli";
+  }
+  GantiSpriteSkin(skin.spriteSkin);
+}
+
+void ShopKarakterSkin::GantiSkin(int arah) {
+  const int terakhir = std::ssize(DaftarSkin()) - 1;
+  indexSkin_ += arah;
+  if (indexSkin_ < kDefaultLook) indexSkin_ = terakhir;
+  if (indexSkin_ > terakhir) indexSkin_ = kDefaultLook;
+  TampilkanSkin();
+}
+
+void ShopKarakterSkin::GantiSpriteSkin(const std::string& spriteBaru) {
+  potretSkin->sprite = spriteBaru + "/portrait";
+  ShopKarakter& shop = *scene().Instance<ShopKarakter>();
+  if (!shop.savePrbKarakter) return;
+  shop.MainkanEmote();
+  if (Rig* figur = shop.savePrbKarakter->FindBeneath<Rig>()) figur->sheet = spriteBaru;
+}
+
+void ShopKarakterSkin::AksiTombol() { SkinSudahDibeli() ? GunakanSkin() : BeliSkin(); }
+
+void ShopKarakterSkin::GunakanSkin() {
+  PutInUse(*this, keys::SkinAktif(indexKarakter_), indexSkin_);
+  panelPesan.ShowFor(kShopMessageSeconds,
+                     indexSkin_ == kDefaultLook ? "Default skin digunakan!" : "Skin digunakan!");
+  TampilkanSkin();
+}
+
+void ShopKarakterSkin::BeliSkin() {
+  if (BuyForDiamonds(*this, DaftarSkin()[indexSkin_].hargaDiamond,
+                     keys::BeliSkin(indexKarakter_, indexSkin_), panelPesan,
+                     "Skin berhasil dibeli!")) {
+    TampilkanSkin();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/lobby/shops/shop_upgrade_kemampuan_karakter.h"
+
+#include "game/lobby/shops/shop.h"
+
+namespace game {
+
+void ShopUpgradeKemampuanKarakter::OnStart() {
+  for (int i = 0; i < std::ssize(kartu); ++i) {
+    UpdateHargaUpgrade(i);
+    UpdateInfoTingkatUpgrade(i);
+    kartu[i].upgradebtnkarakter->clicked.Connect(*this, [this, i] { UpgradeKarakter(i); });
+  }
+}
+
+int ShopUpgradeKemampuanKarakter::LevelUpgrade(int karakterIndex) const {
+  return std::clamp(keys::UpgradeKarakter(karakterIndex).Read(prefs()), 0, maxLevel);
+}
+
+int ShopUpgradeKemampuanKarakter::CalculateHargaUpgrade(int karakterIndex) const {
+  return hargaAwalUpgrade + hargaTambahanUpgrade * LevelUpgrade(karakterIndex);
+}
+
+void ShopUpgradeKemampuanKarakter::UpgradeKarakter(int karakterIndex) {
+  const int level = LevelUpgrade(karakterIndex) + 1;
+  if (level > maxLevel) return TampilkanPesan("Level maksimal tercapai!");
+  if (!Pay(*this, Currency::Diamond, CalculateHargaUpgrade(karakterIndex))) {
+    return TampilkanPesan("Diamond tidak cukup untuk upgrade!");
+  }
+  keys::UpgradeKarakter(karakterIndex).Write(prefs(), level);
+  UpdateHargaUpgrade(karakterIndex);
+  UpdateInfoTingkatUpgrade(karakterIndex);
+  TampilkanPesan(fmt::format("Upgrade berhasil! Tingkat sekarang: {}", level));
+}
+
+void ShopUpgradeKemampuanKarakter::UpdateHargaUpgrade(int karakterIndex) {
+  CaptionOf(*kartu[karakterIndex].upgradebtnkarakter).text =
+      fmt::format("Upgrade: {} Diamond", CalculateHargaUpgrade(karakterIndex));
+}
+
+void ShopUpgradeKemampuanKarakter::UpdateInfoTingkatUpgrade(int karakterIndex) {
+  const int level = LevelUpgrade(karakterIndex);
+  kartu[karakterIndex].infotingkatanTiapKarater->text = fmt::format("Tingkat: {}", level);
+  for (Graphic* bar : kartu[karakterIndex].imgtingkatan) {
+    bar->fill = static_cast<float>(level) / maxLevel;
+  }
+}
+
+}  // namespace game
