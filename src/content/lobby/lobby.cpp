@@ -36,29 +36,33 @@ void AddFighterOnPodium(const Lobby& lobby) {
       AddLabel(plate, "namaJagoan", Place::Inset(16, 2, 16, 8), "", Bold(34, kYellow.flat));
 }
 
-Label& AddBalance(const Lobby& lobby, std::string name, std::string icon, float x, float width) {
-  Object& hollow =
-      AddPlate(lobby.topBar, "saldo", {kRight, {x, 0}, {width, 62}}, Hollow()).object();
+Label& AddBalance(Object& bar, std::string name, std::string icon, float x, float width) {
+  Object& hollow = AddPlate(bar, "saldo", {kRight, {x, 0}, {width, 62}}, Hollow()).object();
   AddIcon(hollow, "ikon", {kLeft, {33, 0}, {44, 44}}, std::move(icon));
   return AddLabel(hollow, std::move(name), Place::Inset(62, 4, 18, 4), "0",
                   Bold(28, kWhite, Align::End));
 }
 
-void AddBalances(const Lobby& lobby) {
-  auto& harta = lobby.AddComponent<CetakHarta>("CetakHarta");
-  harta.coin = AddBalance(lobby, "coin", "icons/coin", -550, 210);
-  harta.diamond = AddBalance(lobby, "diamond", "icons/gem", -350, 170);
-  harta.diamondMerah = AddBalance(lobby, "diamondMerah", "icons/gem-red", -175, 160);
-}
-
 }  // namespace
+
+void AddBalances(Object& bar) {
+  Object& holder = AddBox(bar, "CetakHarta", Place::Fill());
+  auto& harta = holder.Add<CetakHarta>();
+  harta.coin = AddBalance(holder, "coin", "icons/coin", -550, 210);
+  harta.diamond = AddBalance(holder, "diamond", "icons/gem", -350, 170);
+  harta.diamondMerah = AddBalance(holder, "diamondMerah", "icons/gem-red", -175, 160);
+}
 
 void BuildLobby(Scene& scene) {
   const Lobby lobby = AddFrame(scene);
   lobby.root.game().speaker().PlayMusic("music/lobby");
   AddFighterOnPodium(lobby);
-  AddBalances(lobby);
+  AddBalances(lobby.topBar);
 
+  AddFighterShop(lobby);
+  AddUpgradeShop(lobby);
+  AddPetShop(lobby);
+  AddEmojiShop(lobby);
   AddPenjara(lobby);
   AddSettings(lobby);
 

@@ -31,8 +31,14 @@ enum class ModeTile { Rank, Classic, Bantai, Multiplayer, Penjara };
 Button& AddMenuCard(const Lobby& lobby, MenuCard card, std::string name);
 // A fee is shown on the tile's corner.
 Button& AddModeTile(const Lobby& lobby, ModeTile tile, std::string name, int fee = 0);
+// The three balances, at the right end of a bar as wide as the screen.
+void AddBalances(Object& bar);
 
 // The features.
+void AddFighterShop(const Lobby& lobby);
+void AddUpgradeShop(const Lobby& lobby);
+void AddPetShop(const Lobby& lobby);
+void AddEmojiShop(const Lobby& lobby);
 void AddPenjara(const Lobby& lobby);
 void AddSettings(const Lobby& lobby);
 void AddWelcome(const Lobby& lobby);

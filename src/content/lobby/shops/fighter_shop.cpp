@@ -74,7 +74,7 @@ void AddSkinView(Object& root, Object& details) {
   skins.btnAksiSkin = AddShopButton(row, "btnAksiSkin", {kRight, {-110, -1}, {196, 72}});
   skins.textBtnAksiSkin = LabelOf(*skins.btnAksiSkin);
   skins.textBtnAksiSkin->object().name = "textBtnAksiSkin";
-  skins.panelPesan = AddToast(root, "panelPesan", "isiPesan");
+  skins.panelPesan = AddShopToast(root, "panelPesan", "isiPesan");
   for (int karakter = 0; karakter < kRosterSize; ++karakter) {
     skins.daftarSpriteDefaultKarakter.push_back(FighterSheet(karakter));
     auto& daftarSkin = skins.daftarKarakter.emplace_back().daftarSkin;
@@ -109,7 +109,7 @@ void AddFighterShop(const Lobby& lobby) {
   AddPaymentChoice(root, shop);
   const Dialog dialog =
       AddShopWindow(root, "panelShopKarakter", "Toko Karakter", kWideShop, kOrange);
-  shop.objPanelPesan = AddToast(root, "objPanelPesan", "isiPesan");
+  shop.objPanelPesan = AddShopToast(root, "objPanelPesan", "isiPesan");
   AddStage(dialog.body, shop);
 
   Object& details = AddBox(dialog.body, "rincian", Place::Inset(kStageWidth + 16, 0, 0, 0));

@@ -36,7 +36,7 @@ Object& Furnish(ItemShop& shop, const ShopLook& look) {
   const Dialog dialog = AddShopWindow(root, look.name, look.title, look.frame, look.tone);
   shop.parentItem = AddList(dialog.body, "parentItem", Place::Fill(), look.card).object();
   shop.prefabItem = {"prefabItem", [glow = look.glow](Object& card) { BuildCard(card, glow); }};
-  shop.panelPesan = AddToast(root, "panelPesan", "txtPesan");
+  shop.panelPesan = AddShopToast(root, "panelPesan", "txtPesan");
   return dialog.root;
 }
 

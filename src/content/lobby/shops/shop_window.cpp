@@ -15,6 +15,12 @@ Dialog AddShopWindow(Object& parent, std::string name, std::string title, const 
   return dialog;
 }
 
+MessagePanel AddShopToast(Object& parent, std::string name, std::string labelName) {
+  const MessagePanel toast = AddToast(parent, std::move(name), std::move(labelName));
+  parent.Children().back()->Get<Widget>().place.at.y = 114;
+  return toast;
+}
+
 Button& AddShopButton(Object& parent, std::string name, const Place& place) {
   Button& button = AddTextButton(parent, std::move(name), place, "");
   auto& warna = button.object().Add<WarnaTombol>();

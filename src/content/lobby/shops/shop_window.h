@@ -14,6 +14,8 @@ Object& AddShopRoot(const Lobby& lobby, std::string name);
 // A dialog that leaves the balances in sight.
 Dialog AddShopWindow(Object& parent, std::string name, std::string title, const Place& frame,
                      Tone tone);
+// Lies over the title, where it hides none of the wares.
+MessagePanel AddShopToast(Object& parent, std::string name, std::string labelName);
 // Green to buy, blue to put in use, yellow when in use.
 Button& AddShopButton(Object& parent, std::string name, const Place& place);
 // Its diamond icon lies `iconX` from its middle.

@@ -69,7 +69,7 @@ void AddUpgradeShop(const Lobby& lobby) {
   Object& list = AddList(dialog.body, "daftar", Place::Inset(0, 58, 0, 0), {372, 216}).object();
 
   auto& shop = root.Add<ShopUpgradeKemampuanKarakter>();
-  shop.objpanelpesan = AddToast(root, "objpanelpesan", "textPesan");
+  shop.objpanelpesan = AddShopToast(root, "objpanelpesan", "textPesan");
   for (int karakter = 0; karakter < kRosterSize; ++karakter) {
     shop.kartu.push_back(AddCard(list, karakter));
   }
