@@ -7,6 +7,8 @@ namespace content {
 void AddScenes(Game& game) {
   game.AddScene(scenes::kLoading, BuildLoading);
   game.AddScene(scenes::kLobby, BuildLobby);
+  game.AddScene(scenes::kDuel, BuildDuel);
+  game.AddScene(scenes::kBantai, BuildBantai);
 }
 
 }  // namespace content

@@ -8,5 +8,7 @@ void AddScenes(Game& game);
 
 void BuildLoading(Scene& scene);
 void BuildLobby(Scene& scene);
+void BuildDuel(Scene& scene);
+void BuildBantai(Scene& scene);
 
 }  // namespace content

@@ -64,6 +64,7 @@ void BuildLobby(Scene& scene) {
   AddPetShop(lobby);
   AddEmojiShop(lobby);
   AddPenjara(lobby);
+  AddOfflineModes(lobby);
   AddSettings(lobby);
 
   // Last, so that it lies over every other panel.

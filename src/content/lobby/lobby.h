@@ -40,6 +40,7 @@ void AddUpgradeShop(const Lobby& lobby);
 void AddPetShop(const Lobby& lobby);
 void AddEmojiShop(const Lobby& lobby);
 void AddPenjara(const Lobby& lobby);
+void AddOfflineModes(const Lobby& lobby);
 void AddSettings(const Lobby& lobby);
 void AddWelcome(const Lobby& lobby);
 

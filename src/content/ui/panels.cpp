@@ -6,11 +6,7 @@ namespace {
 
 constexpr int kMessageDepth = 50;
 
-struct Window {
-  Object& root;
-  Object& frame;
-  Object& body;
-};
+}  // namespace
 
 Window AddWindow(Object& parent, std::string name, std::string title, const Place& place,
                  Tone tone) {
@@ -25,8 +21,6 @@ Window AddWindow(Object& parent, std::string name, std::string title, const Plac
   AddLabel(ribbon, "judul", Place::Inset(20, 2, 20, 8), std::move(title), Bold(34));
   return {root, frame, body};
 }
-
-}  // namespace
 
 void PopsIn(Object& object) {
   const Track spring{

@@ -7,6 +7,18 @@
 // that must start with the scene belong on an object that is always active, not in a panel.
 namespace content {
 
+struct Window {
+  // Dims and shields everything behind.
+  Object& root;
+  Object& frame;
+  // The room inside the frame, below the title.
+  Object& body;
+};
+
+// A titled window that brings no way to close it.
+Window AddWindow(Object& parent, std::string name, std::string title, const Place& place,
+                 Tone tone);
+
 struct Dialog {
   // Dims and shields everything behind.
   Object& root;

@@ -42,13 +42,18 @@ Button& AddTextButton(Object& parent, std::string name, const Place& place, std:
   return MakeButton(face);
 }
 
-Button& AddRoundButton(Object& parent, std::string name, Vec2 anchor, Vec2 at, float diameter,
-                       std::string icon, Tone tone) {
+Object& AddDisc(Object& parent, std::string name, Vec2 anchor, Vec2 at, float diameter,
+                std::string icon, Tone tone) {
   const Vec2 size{diameter, diameter};
   Object& face =
       AddPlate(parent, std::move(name), {anchor, at, size}, Raised(tone, diameter)).object();
   AddIcon(face, "ikon", {kCentre, {0, -2}, size * 0.62f}, std::move(icon));
-  return MakeButton(face);
+  return face;
+}
+
+Button& AddRoundButton(Object& parent, std::string name, Vec2 anchor, Vec2 at, float diameter,
+                       std::string icon, Tone tone) {
+  return MakeButton(AddDisc(parent, std::move(name), anchor, at, diameter, std::move(icon), tone));
 }
 
 Label& LabelOf(const Component& widget) { return *widget.object().FindBeneath<Label>(); }

@@ -35,6 +35,9 @@ Label& AddLabel(Object& parent, std::string name, const Place& place, std::strin
                 const TextStyle& style);
 // As large as fits the place.
 Image& AddIcon(Object& parent, std::string name, const Place& place, std::string sprite);
+// A raised round face. Its icon is the child "ikon".
+Object& AddDisc(Object& parent, std::string name, Vec2 anchor, Vec2 at, float diameter,
+                std::string icon, Tone tone);
 
 // Makes any widget a button that clicks audibly.
 Button& MakeButton(Object& widget);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/palette.h"
+#include "game/duel/player_camera_follow.h"
+
+// The world of a match, offline and online.
+namespace content {
+
+// The floor, walls and roof, and the scenery of one arena chosen at random.
+void AddArena(Scene& scene);
+
+// It looks at `start` until it is given a fighter to follow.
+PlayerCameraFollow& AddFollowCamera(Scene& scene, Slider& zoom, Vec2 start);
+
+// Drops health and energy bottles all over the arena.
+void AddBottleDrops(Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,53 @@
+#include "game/duel/respawn_karakter.h"
+
+#include "game/common/keys.h"
+
+namespace game {
+
+void MatchSpawner::OnStart() {
+  SpawnPlayer();
+  SpawnEnemy();
+  objStartBattle->SetActive(true);
+  After(1, [this] { objStartBattle->SetActive(false); });
+}
+
+void MatchSpawner::SpawnPlayer() {
+  const int pilihanPlayer = keys::kKarakterAktif.Read(prefs());
+  if (!IsIndexOf(prbKarakterPlayer, pilihanPlayer)) {
+    return log().Error("Pilihan player tidak valid!");
+  }
+  playerSpawned = scene().Spawn(prbKarakterPlayer[pilihanPlayer], t4SpawnPlayer->Position());
+  playerCameraFollow->objectTargetPlayer = playerSpawned;
+}
+
+void RespawnKarakter::SpawnEnemy() {
+  if (enemySpawned || prbKarakterEnemy.empty()) {
+    return log().Warning("Prefab musuh tidak tersedia atau sudah di-spawn.");
+  }
+  const int lastEnemyIndex = keys::kLastEnemyIndex.Read(prefs());
+  const bool known = IsIndexOf(prbKarakterEnemy, lastEnemyIndex);
+  enemySpawned =
+      scene().Spawn(prbKarakterEnemy[known ? lastEnemyIndex : 0], t4SpawnEnemy->Position());
+  SaveEnemyIndex(known && IsIndexOf(prbKarakterEnemy, lastEnemyIndex + 1) ? lastEnemyIndex + 1 : 0);
+}
+
+void RespawnKarakter::SaveEnemyIndex(int index) {
+  keys::kLastEnemyIndex.Write(prefs(), index);
+  prefs().Save();
+}
+
+void RespawnKarakterModeBantai::SpawnEnemy() {
+  if (!prbKarakterEnemy || t4SpawnEnemy.empty()) {
+    return log().Error("Prefab musuh atau titik spawn musuh tidak valid!");
+  }
+  const int jumlahSpawnEnemy = keys::kJumlahSpawnEnemy.Read(prefs());
+  std::vector<Ref<Object>> availableSpawnPoints = t4SpawnEnemy;
+  for (int i = 0; i < jumlahSpawnEnemy; ++i) {
+    if (availableSpawnPoints.empty()) return log().Error("Tidak ada titik spawn yang tersisa!");
+    const auto point = availableSpawnPoints.begin() + random().Index(availableSpawnPoints.size());
+    scene().Spawn(prbKarakterEnemy, (*point)->Position());
+    availableSpawnPoints.erase(point);
+  }
+}
+
+}  // namespace game
