@@ -7,7 +7,7 @@ BUILD=${BUILD_DIR:-$ROOT/build}
 PACKAGES=(
   g++ cmake ninja-build pkg-config mold
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri
-  libbox2d-dev libenet-dev libsqlite3-dev
+  libpng-dev libjpeg-dev libbox2d-dev libenet-dev libsqlite3-dev
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev nlohmann-json3-dev
   libre2-dev uuid-dev libfmt-dev libutfcpp-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

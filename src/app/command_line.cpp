@@ -7,6 +7,7 @@
 
 #include "app/assets.h"
 #include "engine/core/fatal.h"
+#include "engine/pictures/gallery.h"
 
 namespace app {
 
@@ -53,6 +54,7 @@ std::optional<Options> Parse(Program program, int argc, char** argv) {
 
   options.screenSize = {static_cast<float>(size[0]), static_cast<float>(size[1])};
   launch.dataFolder = data;
+  launch.picturesFolder = engine::UserPicturesFolder();
   launch.settings = settings.empty() ? game::Settings::Shipped() : game::Settings::Load(settings);
   if (!server.empty()) launch.settings.PointAt(server);
   if (program == Program::Game) {

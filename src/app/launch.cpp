@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "content/scenes.h"
+#include "engine/pictures/gallery.h"
 #include "engine/rooms/room_client.h"
 #include "engine/web/links.h"
 #include "game/common/scene_names.h"
@@ -20,6 +21,9 @@ std::unique_ptr<Game> MakeGame(Launch launch) {
 
   made->Provide(std::make_unique<game::Settings>(std::move(launch.settings)));
   made->Provide(std::make_unique<RoomClient>(log));
+  // A script's frames wait for the disk, so that they come out the same on every run.
+  made->Provide(std::make_unique<Gallery>(launch.picturesFolder,
+                                          std::chrono::seconds(launch.scripted ? 5 : 0)));
   if (launch.scripted) {
     made->Provide<LinkOpener>(std::make_unique<RecordingLinkOpener>(log));
   } else {

@@ -12,6 +12,8 @@ struct Launch {
   engine::Log log;
   // Empty keeps everything in memory.
   std::filesystem::path dataFolder;
+  // Where the gallery opens. Empty shows no pictures.
+  std::filesystem::path picturesFolder;
   game::Settings settings;
   uint64_t seed = 1;
   // Played by a script: no sound device, and no link is opened.

@@ -63,6 +63,9 @@ void BuildLobby(Scene& scene) {
   AddUpgradeShop(lobby);
   AddPetShop(lobby);
   AddEmojiShop(lobby);
+  AddProfile(lobby);
+  AddMissions(lobby);
+  AddSpins(lobby);
   AddPenjara(lobby);
   AddOfflineModes(lobby);
   AddSettings(lobby);

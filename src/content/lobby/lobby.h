@@ -39,9 +39,12 @@ void AddFighterShop(const Lobby& lobby);
 void AddUpgradeShop(const Lobby& lobby);
 void AddPetShop(const Lobby& lobby);
 void AddEmojiShop(const Lobby& lobby);
+void AddMissions(const Lobby& lobby);
 void AddPenjara(const Lobby& lobby);
 void AddOfflineModes(const Lobby& lobby);
+void AddProfile(const Lobby& lobby);
 void AddSettings(const Lobby& lobby);
+void AddSpins(const Lobby& lobby);
 void AddWelcome(const Lobby& lobby);
 
 }  // namespace content

@@ -67,6 +67,7 @@ void SdlPainter::ForgetPicturesIfStale(Game& game) {
   sprites_.clear();
   plates_.clear();
   glyphs_.clear();
+  pixels_.clear();
   atlas_.Clear();
 }
 
@@ -195,6 +196,19 @@ void SdlPainter::DrawLetter(const Letter& letter, const Affine& toScreen, float 
   if (current_.onCanvas && place.xAxis.y == 0) place.origin.y = std::round(place.origin.y);
   const Rect area{corner - Vec2{0, region.pixels.y}, corner + Vec2{region.pixels.x, 0}};
   DrawRegion(region, region.uv, place, area, color, {});
+}
+
+void SdlPainter::Pixels(const SharedPicture& picture, const Rect& area) {
+  if (!InView(current_.toScreen, area)) return;
+  const auto [found, isNew] = pixels_.try_emplace(picture);
+  if (isNew) {
+    // SDL asks for writable pixels, but only reads them.
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture->rgba.data()), picture->width, picture->height, 32,
+        picture->width * Picture::kChannels, SDL_PIXELFORMAT_RGBA32));
+    found->second = atlas_.Add(*surface);
+  }
+  DrawRegion(found->second, found->second.uv, current_.toScreen, area, kWhite, {});
 }
 
 void SdlPainter::Gradient(const Rect& area, Color top, Color bottom) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/pictures/picture.h"
 #include "engine/render/art.h"
 #include "engine/render/atlas.h"
 #include "engine/render/fonts.h"
@@ -26,6 +27,7 @@ class SdlPainter : public Painter {
   void Plate(const PlateStyle& style, const Rect& area, Color color,
              std::optional<Rect> visible) override;
   void Text(std::string_view text, const TextStyle& style, const Rect& area, bool caret) override;
+  void Pixels(const SharedPicture& picture, const Rect& area) override;
   void Gradient(const Rect& area, Color top, Color bottom) override;
   void Segment(Vec2 from, Vec2 to, float width, Color color) override;
 
@@ -53,6 +55,7 @@ class SdlPainter : public Painter {
   std::map<std::pair<const Piece*, float>, Region> sprites_;
   std::map<std::array<float, 20>, Region> plates_;
   std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
+  std::map<std::weak_ptr<const Picture>, Region, std::owner_less<>> pixels_;
   std::string picturedScene_;
   float canvasScale_ = 0;
 

@@ -1,0 +1,98 @@
+#include "game/lobby/spins/mesin_spin.h"
+
+#include <numeric>
+
+namespace game {
+
+void MesinSpin::OnStart() {
+  tombolSpin->clicked.Connect(*this, [this] { MulaiSpin(); });
+  hasilTMP->text.clear();
+}
+
+void MesinSpin::MulaiSpin() {
+  if (isSpinning_) return;
+  if (!Wallet(prefs()).Spend(Currency::DiamondMerah, hargaSpin)) {
+    hasilTMP->text = "<color=red>Maaf, diamond merah kamu habis!</color>";
+    game().speaker().Play("sfx/deny");
+    return;
+  }
+  TentukanHasil();
+  if (Menang()) hadiah_[hasilSlot_[0]].kunci.Write(prefs(), 1);
+  prefs().Save();
+  audioButtonSpin->Play();
+  Run(SpinSemuaSlot());
+}
+
+void MesinSpin::MuatPilihan() {
+  hadiah_ = DaftarHadiah();
+  pilihan_.resize(hadiah_.size());
+  std::iota(pilihan_.begin(), pilihan_.end(), 0);
+  const auto dimiliki = [this](int hadiah) { return hadiah_[hadiah].kunci.IsOn(prefs()); };
+  if (!std::ranges::all_of(pilihan_, dimiliki)) std::erase_if(pilihan_, dimiliki);
+}
+
+void MesinSpin::TentukanHasil() {
+  MuatPilihan();
+  const float peluang = random().Between(aturan_.peluangTerendah, aturan_.peluangTertinggi);
+  if (random().Between(0, 1) < peluang) {
+    hasilSlot_.fill(random().Pick(pilihan_));
+  } else {
+    hasilSlot_ = HasilMeleset(pilihan_);
+  }
+}
+
+bool MesinSpin::Menang() const {
+  return std::ranges::count(hasilSlot_, hasilSlot_[0]) == kJumlahSlot;
+}
+
+Routine MesinSpin::SpinSemuaSlot() {
+  SetSpinning(true);
+  hasilTMP->text.clear();
+  animasiMesin->SetTrigger("tarik");
+  audioMesinSpin->Play();
+  stopSlot_.fill(false);
+  for (int i = 0; i < kJumlahSlot; ++i) Run(SpinSlotRoutine(i));
+  co_await Seconds(totalSpinDuration);
+  for (bool& stop : stopSlot_) {
+    stop = true;
+    co_await Seconds(delayAntarSlotStop);
+  }
+  audioMesinSpin->Stop();
+  CekHasil();
+  SetSpinning(false);
+}
+
+Routine MesinSpin::SpinSlotRoutine(int index) {
+  const Ref<Image> slot = slotImages[index];
+  const Ref<Animator> gulungan = slot->object().FindAbove<Animator>();
+  gulungan->SetBool("putar", true);
+  while (!stopSlot_[index]) {
+    const int lewat =
+        aturan_.putarSemuaHadiah ? random().Index(hadiah_.size()) : random().Pick(pilihan_);
+    slot->sprite = hadiah_[lewat].sprite;
+    co_await Seconds(0.05);
+  }
+  slot->sprite = hadiah_[hasilSlot_[index]].sprite;
+  gulungan->SetBool("putar", false);
+  gulungan->SetTrigger("berhenti");
+  if (aturan_.bunyiTiapSlot) audioTampilkanHasil->Play();
+}
+
+void MesinSpin::CekHasil() {
+  if (!aturan_.bunyiTiapSlot) audioTampilkanHasil->Play();
+  if (!Menang()) {
+    hasilTMP->text = "<color=red>Coba lagi!</size></color>";
+    return;
+  }
+  hasilTMP->text = aturan_.pesanMenang;
+  audioWin->Play();
+  animasiMesin->SetTrigger("menang");
+}
+
+void MesinSpin::SetSpinning(bool spinning) {
+  isSpinning_ = spinning;
+  tombolSpin->SetInteractable(!spinning);
+  animasiMesin->SetBool("putar", spinning);
+}
+
+}  // namespace game
