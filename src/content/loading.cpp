@@ -58,6 +58,7 @@ void BuildFilm(Object& film) {
                             {1.3f, {0, 60}, 8, {1.4f, 1.4f}},
                             {kLength, {0, 60}, 45, {1.4f, 1.4f}}}};
   film.AddChild("sinar").Add<Animator>(Clip{.name = "sinar", .length = kLength, .tracks = {rays}});
+  AddPlate(film, "tanah", {kBottom, {0, -kFloor - 24}, {16, 0}, {1, 1}}, Flat(kWood.flat, 1));
   AddContender(film, FighterSheet(0), -1);
   AddContender(film, "villains/borvik", 1);
 
@@ -80,7 +81,6 @@ void BuildLoading(Scene& scene) {
   Object& root = scene.Add("VideoLoading");
   root.game().speaker().PlayMusic("");
   Object& screen = AddCanvas(root, "videoPlayer");
-  AddPlate(screen, "tanah", {{0.5f, 1}, {0, -kFloor - 24}, {}, {1, 1}}, {kWood.shade});
   root.Add<VideoLoading>().videoPlayer =
       screen.Add<VideoPlayer>(Template{"film", BuildFilm}, kLength);
 }

@@ -51,6 +51,8 @@ struct Stance {
   operator Pose() const;
 };
 
+std::vector<size_t> LegBones();
+
 // Stands a figure on `ground`, a point of the object's frame.
 Rig& AddFigure(Object& object, std::string sheet, float unit = kRigUnit, Vec2 ground = {});
 

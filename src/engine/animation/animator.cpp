@@ -34,12 +34,14 @@ void Animator::SetBool(std::string_view parameter, bool value) {
   }
 }
 
-bool Animator::GetBool(std::string_view parameter) const {
+const AnimatorState* Animator::FindRaised(std::string_view parameter) const {
   for (size_t i = 1; i < states_.size(); ++i) {
-    if (flags_[i] && states_[i].parameter == parameter) return true;
+    if (flags_[i] && states_[i].parameter == parameter) return &states_[i];
   }
-  return false;
+  return nullptr;
 }
+
+bool Animator::GetBool(std::string_view parameter) const { return FindRaised(parameter); }
 
 void Animator::ReplaceClip(std::string_view name, Clip replacement) {
   const auto found = std::ranges::find(states_, name, [](auto& state) { return state.clip.name; });
@@ -52,6 +54,11 @@ void Animator::ReplaceClip(std::string_view name, Clip replacement) {
 
 Pose Animator::CurrentPose() const {
   Pose pose = SamplePose(clip(), time_);
+  if (const AnimatorState* lender = FindRaised(states_[current_].lender)) {
+    const Pose lent = SamplePose(lender->clip, std::fmod(time_, lender->clip.length));
+    pose.bones.resize(lent.bones.size());
+    for (const size_t bone : states_[current_].borrowedBones) pose.bones[bone] = lent.bones[bone];
+  }
   if (!fade_) return pose;
   return CrossFade(SamplePose(states_[fade_->state].clip, fade_->time), pose,
                    fade_->elapsed / kFadeTime);
@@ -93,7 +100,7 @@ std::optional<size_t> Animator::ChooseState(float dt) {
   std::erase_if(requests_, [&](Request& request) {
     const AnimatorState& wanted = states_[request.state];
     if (&wanted == &holder() && !wanted.restarts) return true;
-    const bool cutsIn = wanted.priority == holder().priority && wanted.patience == 0;
+    const bool cutsIn = wanted.priority == holder().priority && !wanted.yields;
     if (wanted.priority > holder().priority || cutsIn) {
       choice = request.state;
       return true;

@@ -23,11 +23,15 @@ struct AnimatorState {
   Entry entry = Entry::Trigger;
   // A state gives way to one of higher priority, and to a trigger of the same.
   int priority = 0;
-  // For a trigger that cannot play at once: for how many seconds it is kept. One that is kept
-  // waits for a state of the same priority to finish instead of cutting it off.
+  // For how many seconds a trigger that cannot play at once is kept.
   float patience = 0;
+  // The trigger waits for a state of the same priority to finish instead of cutting it off.
+  bool yields = false;
   // Whether setting the trigger again starts its clip over.
   bool restarts = true;
+  // While the boolean `lender` is true, these bones follow its clip: legs walk on under a punch.
+  std::string lender;
+  std::vector<size_t> borrowedBones;
 };
 
 // Plays one clip at a time. Poses are worked out only when a rig is drawn.
@@ -66,6 +70,7 @@ class Animator : public Component {
     float elapsed = 0;
   };
 
+  const AnimatorState* FindRaised(std::string_view parameter) const;
   bool IsOver() const;
   std::optional<size_t> ChooseState(float dt);
   void Enter(size_t state);

@@ -1,0 +1,7 @@
+#include "content/fighters/cast.h"
+
+namespace content {
+
+FighterDef Tasro() { return Boran(); }
+
+}  // namespace content

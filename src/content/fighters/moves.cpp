@@ -1,0 +1,88 @@
+#include "content/fighters/moves.h"
+
+#include "content/match/scale.h"
+
+namespace content {
+
+namespace stance {
+
+Stance Holding(Stance pose, const char* sprite) {
+  pose.held = sprite;
+  return pose;
+}
+
+Stance Shifted(Stance pose, Vec2 by) {
+  pose.shift += by;
+  return pose;
+}
+
+}  // namespace stance
+
+namespace {
+
+Attack Punch(float dmg, Clip clip, float time, Track trail) {
+  clip.tracks = {Blow(time - 0.02f, time + 0.1f, {3, 0}), std::move(trail)};
+  return {.dmg = dmg, .hit = Shape::Box({7, 9}), .clip = std::move(clip)};
+}
+
+}  // namespace
+
+Clip Strike(float time, const Stance& windUp, const Stance& strike, std::string sound) {
+  constexpr float kSnap = 0.05f;
+  constexpr float kHold = 0.14f;
+  constexpr float kRecovery = 0.16f;
+  return {.length = time + kHold + kRecovery,
+          .poses = {{0, Stance{.face = windUp.face, .held = windUp.held}},
+                    {time - kSnap, windUp, Ease::Out},
+                    {time, strike, Ease::In},
+                    {time + kHold, strike},
+                    {time + kHold + kRecovery, stance::kStand}},
+          .cues = {{time - kSnap, std::move(sound)}}};
+}
+
+Track Blow(float from, float to, Vec2 at) {
+  return {.object = kHitObject, .keys = {{from, at}, {to, at}}};
+}
+
+Track Flying(std::string sprite, std::vector<TrackKey> keys, std::string object) {
+  return {.object = std::move(object), .sprite = std::move(sprite), .unit = kRigUnit, .keys = std::move(keys)};
+}
+
+Track Flash(std::string sprite, float from, float to, Vec2 at, float size, Color color, float angle) {
+  return {.sprite = std::move(sprite),
+          .unit = kRigUnit * size,
+          .color = color,
+          .keys = {{from, at, angle, {0.7f, 0.7f}},
+                   {Lerp(from, to, 0.4f), at, angle, {1, 1}, 1, Ease::Out},
+                   {to, at, angle, {1.08f, 1.08f}, 0, Ease::In}}};
+}
+
+Track Aura(float from, float to, Color color, float size) {
+  constexpr float kFlicker = 0.1f;
+  constexpr Vec2 kFeet{0, -kStandingHeight};
+  Track aura{.sprite = "effects/aura", .unit = kRigUnit * size, .color = color, .behind = true, .keys = {{from, kFeet, 0, {0.7f, 0.7f}, 0}}};
+  bool tall = true;
+  for (float time = from + kFlicker; time < to - kFlicker; time += kFlicker, tall = !tall) {
+    aura.keys.push_back({time, kFeet, 0, tall ? Vec2{0.96f, 1.06f} : Vec2{1.04f, 0.96f}, 0.9f});
+  }
+  aura.keys.push_back({to, kFeet, 0, {1, 1}, 0});
+  return aura;
+}
+
+Cue Leave(float time, Template effect, Vec2 at) {
+  return {time, {}, [effect = std::move(effect), at](Object& figure) {
+            figure.game().scene().Spawn(effect, {figure.WorldFrame().Point(at), 0, figure.mirrored});
+          }};
+}
+
+Attack FistPunch(float dmg, float windUp) {
+  return Punch(dmg, Strike(windUp, stance::kDrawFist, stance::kPunch), windUp,
+               Flash("effects/speed-lines", windUp - 0.03f, windUp + 0.16f, {-4.5f, -1}));
+}
+
+Attack PropPunch(float dmg, float windUp) {
+  return Punch(dmg, Strike(windUp, stance::kRaiseProp, stance::kSwingProp), windUp,
+               Flash("effects/slash", windUp - 0.04f, windUp + 0.14f, {5.5f, 1.5f}, 0.8f));
+}
+
+}  // namespace content

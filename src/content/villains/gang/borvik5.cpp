@@ -1,0 +1,7 @@
+#include "content/villains/gang.h"
+
+namespace content {
+
+VillainDef Borvik5() { return Borvik(); }
+
+}  // namespace content

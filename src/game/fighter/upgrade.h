@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/common/engine.h"
+
+namespace game {
+
+// What an upgrade level does to a fighter.
+class Upgrade {
+ public:
+  static constexpr int kMaxLevel = 10;
+  // How long after the fighter's start it is applied.
+  static constexpr float kDelay = 2;
+
+  explicit Upgrade(int level);
+
+  // More health, a cheaper ultimate and a faster walk.
+  void ApplyToBody(const Object& fighter) const;
+  void ApplyToCooldowns(const Object& fighter) const;
+
+ private:
+  float major_;
+  float minor_;
+};
+
+}  // namespace game

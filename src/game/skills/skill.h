@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/fighter/fighter.h"
+
+namespace game {
+
+// The punch of every fighter. Its clip switches on the hit object.
+class Pukul : public FighterPart {
+ public:
+  Ref<Animator> anim;
+
+  void EksekusiSkill();
+
+  void OnStart() override;
+};
+
+// A skill on one of the three buttons. By itself it is a plain one: it plays its clip, which
+// switches on the hit object, and counts down. Scripted skills build on it.
+//
+// In a room a press runs on every copy of the fighter; everything here that touches the HUD, the
+// countdown included, does nothing on another player's copy.
+class Skill : public FighterPart {
+ public:
+  const Slot slot;
+  Ref<Animator> anim;
+  // In whole seconds. A change counts from the next countdown.
+  int cd = 0;
+  bool sedangCd = false;
+
+  explicit Skill(Slot slot) : slot(slot), action(ActionOf(slot)) {}
+
+  virtual void EksekusiSkill();
+
+  void OnStart() override;
+
+ protected:
+  Button& button() const;
+  Label& textCd() const;
+  // The roots of all enemies, oldest first.
+  std::vector<Object*> Enemies() const;
+  bool IsEnemy(const Object& touched) const;
+
+  void Animate() { anim->SetTrigger(WordOf(slot)); }
+  void SetLit(bool lit);
+  // Turns the button off and runs `Cooldown`.
+  RoutineHandle StartCooldown();
+  // Shows `cd` down to 1, then ends it.
+  virtual Routine Cooldown();
+  // The first and the last step of a countdown.
+  void BeginCooldown();
+  void EndCooldown();
+  // What the end of a countdown does to the button.
+  virtual void OnReady() { SetLit(true); }
+
+  // What a press is sent as.
+  Action action;
+  float secondsPerCount = 1;
+};
+
+}  // namespace game
