@@ -14,6 +14,7 @@ struct Suite {
 
 constexpr Suite kSuites[] = {
     {"startup", bench::Startup},
+    {"balance", bench::Balance},
     {"rooms", bench::Rooms},
 };
 

@@ -6,7 +6,8 @@ namespace content {
 
 void Hit::Arm(Object& object, const Shape& shape, bool swept) const {
   object.name = name;
-  object.Add<Collider>(ColliderDef{.shape = shape, .meets = meets, .trigger = true, .swept = swept});
+  object.Add<Collider>(
+      ColliderDef{.shape = shape, .meets = meets, .trigger = true, .swept = swept});
   if (tambahDarah == 0) {
     object.Add<DamageHolder>().dmg = dmg;
     return;

@@ -68,7 +68,8 @@ inline constexpr int kWalk = 1;
 inline constexpr int kJump = 2;
 // A punch and a flinch cut each other off.
 inline constexpr int kPunch = 3;
-// A fighter's skill outlasts a knock-back, so that its countdown is not wasted. A villain's does not.
+// A fighter's skill outlasts a knock-back, so that its countdown is not wasted. A villain's does
+// not.
 inline constexpr int kFighterKnockBack = 4;
 inline constexpr int kSkill = 5;
 inline constexpr int kVillainKnockBack = 6;

@@ -16,11 +16,16 @@ namespace {
 using Entry = AnimatorState::Entry;
 
 void BuildHealEffect(Object& effect) {
-  Clip clip{.name = "sembuh", .length = 2, .tracks = {Flash("effects/glow", 0, 0.7f, {}, 1.8f, kGreen.flat.WithAlpha(0.6f))}};
+  Clip clip{.name = "sembuh",
+            .length = 2,
+            .tracks = {Flash("effects/glow", 0, 0.7f, {}, 1.8f, kGreen.flat.WithAlpha(0.6f))}};
   for (int i = 0; i < 7; ++i) {
     const float start = static_cast<float>(i) * 0.14f;
     const Vec2 from{static_cast<float>(i * 3 % 7 - 3) * 1.3f, -4};
-    clip.tracks.push_back(Flying("effects/heal", {{start, from, 0, {0.7f, 0.7f}}, {start + 0.5f, from + Vec2{0, 7}}, {start + 0.8f, from + Vec2{0, 10}, 0, {1, 1}, 0}}));
+    clip.tracks.push_back(
+        Flying("effects/heal", {{start, from, 0, {0.7f, 0.7f}},
+                                {start + 0.5f, from + Vec2{0, 7}},
+                                {start + 0.8f, from + Vec2{0, 10}, 0, {1, 1}, 0}}));
   }
   effect.Add<Animator>(std::move(clip));
 }
@@ -28,7 +33,8 @@ void BuildHealEffect(Object& effect) {
 Clip DustyWalk(float cycle) {
   Clip walk = Walk(cycle);
   for (const float start : {0.f, cycle / 2}) {
-    Track dust = Flying("effects/dust", {{start, {-2, -5.5f}, 0, {0.4f, 0.4f}, 0.9f}, {start + cycle / 2, {-6.5f, -5}, 0, {0.7f, 0.7f}, 0}});
+    Track dust = Flying("effects/dust", {{start, {-2, -5.5f}, 0, {0.4f, 0.4f}, 0.9f},
+                                         {start + cycle / 2, {-6.5f, -5}, 0, {0.7f, 0.7f}, 0}});
     dust.behind = true;
     walk.tracks.push_back(std::move(dust));
   }
@@ -61,7 +67,10 @@ Rig& AddBody(Object& root, std::string sheet, const char* tag) {
   root.SetTag(tag);
   root.Add<tagKarakter>().objKarakter = root;
   root.Add<Body>().gravityScale = kFighterGravityScale;
-  root.Add<Collider>(ColliderDef{.shape = Shape::Box(kFighterSize), .layer = layers::kHurt, .meets = layers::kGround, .friction = 1});
+  root.Add<Collider>(ColliderDef{.shape = Shape::Box(kFighterSize),
+                                 .layer = layers::kHurt,
+                                 .meets = layers::kGround,
+                                 .friction = 1});
   Object& shadow = root.AddChild("bayangan");
   shadow.depth = depth::kShadow - root.depth;
   shadow.Add<GroundShadow>("effects/shadow", kRigUnit * 1.2f);
@@ -75,8 +84,11 @@ void DressHealth(Health& health, Animator& anim, float barHeight) {
   health.efekHealthPrefab = {"efekHealthPrefab", BuildHealEffect};
   health.suaraHealth = root.AddChild("suaraHealth").Add<SoundSource>("sfx/medkit");
   health.prbTextDarah = TextDarah(barHeight + 1);
-  health.efekKenaPukul = Burst{.sprite = "effects/spark", .sound = "sfx/hit", .chips = 3}.Named("percikan");
-  health.efekMental = Burst{.sprite = "effects/spark-big", .seconds = 0.32f, .sound = "sfx/hit-heavy", .chips = 6}.Named("percikan");
+  health.efekKenaPukul =
+      Burst{.sprite = "effects/spark", .sound = "sfx/hit", .chips = 3}.Named("percikan");
+  health.efekMental =
+      Burst{.sprite = "effects/spark-big", .seconds = 0.32f, .sound = "sfx/hit-heavy", .chips = 6}
+          .Named("percikan");
 }
 
 std::vector<AnimatorState> BasicStates(float walkCycle, int knockBackPriority, int tauntPriority) {
@@ -108,8 +120,10 @@ AnimatorState AddAttack(Object& root, const Attack& attack, Slot slot, const Hit
 }
 
 AnimatorState AddUltimate(Object& root, Clip clip, const Hit& hit) {
-  AddSwitchedOff(root, hit.name).Add<Collider>(ColliderDef{.shape = kUltimateHit, .meets = hit.meets, .trigger = true});
-  return {Bound(std::move(clip), parameters::kUltimate, hit.name), parameters::kUltimate, Entry::Trigger, priority::kUltimate};
+  AddSwitchedOff(root, hit.name)
+      .Add<Collider>(ColliderDef{.shape = kUltimateHit, .meets = hit.meets, .trigger = true});
+  return {Bound(std::move(clip), parameters::kUltimate, hit.name), parameters::kUltimate,
+          Entry::Trigger, priority::kUltimate};
 }
 
 }  // namespace content

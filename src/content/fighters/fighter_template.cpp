@@ -39,12 +39,14 @@ void AssembleFighter(Object& root, int karakter, int tim) {
   root.Get<Fighter>().karakter = karakter;
   root.depth = depth::kFighter;
   AddBody(root, FighterSheet(karakter), TagOf(tim));
-  std::vector<AnimatorState> states = BasicStates(kWalkCycle, priority::kFighterKnockBack, priority::kTaunt);
+  std::vector<AnimatorState> states =
+      BasicStates(kWalkCycle, priority::kFighterKnockBack, priority::kTaunt);
 
   const std::array attacks{&def.pukul, &def.s1, &def.s2, &def.s3};
   for (const Slot slot : kSlots) {
     const Attack& attack = *attacks[IndexOf(slot)];
-    const Hit hit{HitName(kRoster[karakter].word, slot, tim), attack.dmg, attack.tambahDarah, health};
+    const Hit hit{HitName(kRoster[karakter].word, slot, tim), attack.dmg, attack.tambahDarah,
+                  health};
     states.push_back(AddAttack(root, attack, slot, hit));
     if (attack.script) {
       attack.script({root, slot, tim, hit, *root.FindChild(hit.name)});
@@ -74,7 +76,8 @@ void AssembleFighter(Object& root, int karakter, int tim) {
 std::vector<Template> PlayerTemplates() {
   std::vector<Template> templates;
   for (int karakter = 0; karakter < kRosterSize; ++karakter) {
-    templates.push_back({std::string(kRoster[karakter].name), [karakter](Object& root) { BuildPlayer(root, karakter); }});
+    templates.push_back({std::string(kRoster[karakter].name),
+                         [karakter](Object& root) { BuildPlayer(root, karakter); }});
   }
   return templates;
 }

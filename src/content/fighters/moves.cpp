@@ -45,10 +45,14 @@ Track Blow(float from, float to, Vec2 at) {
 }
 
 Track Flying(std::string sprite, std::vector<TrackKey> keys, std::string object) {
-  return {.object = std::move(object), .sprite = std::move(sprite), .unit = kRigUnit, .keys = std::move(keys)};
+  return {.object = std::move(object),
+          .sprite = std::move(sprite),
+          .unit = kRigUnit,
+          .keys = std::move(keys)};
 }
 
-Track Flash(std::string sprite, float from, float to, Vec2 at, float size, Color color, float angle) {
+Track Flash(std::string sprite, float from, float to, Vec2 at, float size, Color color,
+            float angle) {
   return {.sprite = std::move(sprite),
           .unit = kRigUnit * size,
           .color = color,
@@ -60,7 +64,11 @@ Track Flash(std::string sprite, float from, float to, Vec2 at, float size, Color
 Track Aura(float from, float to, Color color, float size) {
   constexpr float kFlicker = 0.1f;
   constexpr Vec2 kFeet{0, -kStandingHeight};
-  Track aura{.sprite = "effects/aura", .unit = kRigUnit * size, .color = color, .behind = true, .keys = {{from, kFeet, 0, {0.7f, 0.7f}, 0}}};
+  Track aura{.sprite = "effects/aura",
+             .unit = kRigUnit * size,
+             .color = color,
+             .behind = true,
+             .keys = {{from, kFeet, 0, {0.7f, 0.7f}, 0}}};
   bool tall = true;
   for (float time = from + kFlicker; time < to - kFlicker; time += kFlicker, tall = !tall) {
     aura.keys.push_back({time, kFeet, 0, tall ? Vec2{0.96f, 1.06f} : Vec2{1.04f, 0.96f}, 0.9f});
@@ -70,9 +78,10 @@ Track Aura(float from, float to, Color color, float size) {
 }
 
 Cue Leave(float time, Template effect, Vec2 at) {
-  return {time, {}, [effect = std::move(effect), at](Object& figure) {
-            figure.game().scene().Spawn(effect, {figure.WorldFrame().Point(at), 0, figure.mirrored});
-          }};
+  return {
+      time, {}, [effect = std::move(effect), at](Object& figure) {
+        figure.game().scene().Spawn(effect, {figure.WorldFrame().Point(at), 0, figure.mirrored});
+      }};
 }
 
 Attack FistPunch(float dmg, float windUp) {

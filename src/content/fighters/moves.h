@@ -9,23 +9,93 @@ namespace content {
 namespace stance {
 
 inline constexpr Stance kStand{};
-inline constexpr Stance kCrouch{.lean = 14, .face = face::kTense, .nearArm = {-45, 0}, .farArm = {35, 95}, .nearLeg = {25, -45}, .farLeg = {62, -12}, .squash = {1.04f, 0.96f}};
+inline constexpr Stance kCrouch{.lean = 14,
+                                .face = face::kTense,
+                                .nearArm = {-45, 0},
+                                .farArm = {35, 95},
+                                .nearLeg = {25, -45},
+                                .farLeg = {62, -12},
+                                .squash = {1.04f, 0.96f}};
 
 // With the bare near fist.
-inline constexpr Stance kDrawFist{.lean = -10, .face = face::kTense, .nearArm = {-85, -70, 1.15f}, .farArm = {70, 130}, .nearLeg = {-8, -14}, .farLeg = {48, 5}, .shift = {-10, 0}};
-inline constexpr Stance kPunch{.lean = 24, .head = -18, .face = face::kAttack, .nearArm = {88, 90, 1.5f}, .farArm = {-10, 40}, .nearLeg = {-48, -40}, .farLeg = {48, 2}, .prop = 50, .held = BonePose::kHidden, .shift = {46, 0}};
+inline constexpr Stance kDrawFist{.lean = -10,
+                                  .face = face::kTense,
+                                  .nearArm = {-85, -70, 1.15f},
+                                  .farArm = {70, 130},
+                                  .nearLeg = {-8, -14},
+                                  .farLeg = {48, 5},
+                                  .shift = {-10, 0}};
+inline constexpr Stance kPunch{.lean = 24,
+                               .head = -18,
+                               .face = face::kAttack,
+                               .nearArm = {88, 90, 1.5f},
+                               .farArm = {-10, 40},
+                               .nearLeg = {-48, -40},
+                               .farLeg = {48, 2},
+                               .prop = 50,
+                               .held = BonePose::kHidden,
+                               .shift = {46, 0}};
 
 // With whatever the far hand holds.
-inline constexpr Stance kRaiseProp{.lean = -14, .head = 4, .face = face::kTense, .nearArm = {-50, -10}, .farArm = {135, 175}, .nearLeg = {-10, -18}, .farLeg = {40, 10}, .prop = -30, .shift = {-8, 0}};
-inline constexpr Stance kSwingProp{.lean = 22, .head = -12, .face = face::kAttack, .nearArm = {-65, -35}, .farArm = {80, 85, 1.3f}, .nearLeg = {-45, -38}, .farLeg = {48, 0}, .prop = 88, .shift = {22, 0}};
-inline constexpr Stance kAimProp{.lean = 4, .face = face::kTense, .nearArm = {-30, 40}, .farArm = {88, 92}, .nearLeg = {-28, -15}, .farLeg = {32, 5}, .prop = 0};
+inline constexpr Stance kRaiseProp{.lean = -14,
+                                   .head = 4,
+                                   .face = face::kTense,
+                                   .nearArm = {-50, -10},
+                                   .farArm = {135, 175},
+                                   .nearLeg = {-10, -18},
+                                   .farLeg = {40, 10},
+                                   .prop = -30,
+                                   .shift = {-8, 0}};
+inline constexpr Stance kSwingProp{.lean = 22,
+                                   .head = -12,
+                                   .face = face::kAttack,
+                                   .nearArm = {-65, -35},
+                                   .farArm = {80, 85, 1.3f},
+                                   .nearLeg = {-45, -38},
+                                   .farLeg = {48, 0},
+                                   .prop = 88,
+                                   .shift = {22, 0}};
+inline constexpr Stance kAimProp{.lean = 4,
+                                 .face = face::kTense,
+                                 .nearArm = {-30, 40},
+                                 .farArm = {88, 92},
+                                 .nearLeg = {-28, -15},
+                                 .farLeg = {32, 5},
+                                 .prop = 0};
 
-inline constexpr Stance kDrawLeg{.lean = 8, .face = face::kTense, .nearArm = {30, 90}, .farArm = {30, 90}, .nearLeg = {-40, -100}, .farLeg = {14, -6}};
-inline constexpr Stance kKick{.roll = -14, .lean = -12, .head = 14, .face = face::kAttack, .nearArm = {-75, -50}, .farArm = {95, 140}, .nearLeg = {-20, -14}, .farLeg = {85, 85, 1.4f}, .shift = {34, 6}};
+inline constexpr Stance kDrawLeg{.lean = 8,
+                                 .face = face::kTense,
+                                 .nearArm = {30, 90},
+                                 .farArm = {30, 90},
+                                 .nearLeg = {-40, -100},
+                                 .farLeg = {14, -6}};
+inline constexpr Stance kKick{.roll = -14,
+                              .lean = -12,
+                              .head = 14,
+                              .face = face::kAttack,
+                              .nearArm = {-75, -50},
+                              .farArm = {95, 140},
+                              .nearLeg = {-20, -14},
+                              .farLeg = {85, 85, 1.4f},
+                              .shift = {34, 6}};
 
 // Gathering power, and letting it go.
-inline constexpr Stance kGather{.lean = 6, .head = 8, .face = face::kTense, .nearArm = {-45, 50, 1.15f}, .farArm = {35, 110, 1.15f}, .nearLeg = {-42, -8}, .farLeg = {48, 0}, .squash = {1.04f, 0.96f}};
-inline constexpr Stance kRoar{.lean = -10, .head = -14, .face = face::kAttack, .nearArm = {-115, -150, 1.3f}, .farArm = {115, 150, 1.3f}, .nearLeg = {-30, -18}, .farLeg = {32, 14}, .squash = {0.98f, 1.05f}};
+inline constexpr Stance kGather{.lean = 6,
+                                .head = 8,
+                                .face = face::kTense,
+                                .nearArm = {-45, 50, 1.15f},
+                                .farArm = {35, 110, 1.15f},
+                                .nearLeg = {-42, -8},
+                                .farLeg = {48, 0},
+                                .squash = {1.04f, 0.96f}};
+inline constexpr Stance kRoar{.lean = -10,
+                              .head = -14,
+                              .face = face::kAttack,
+                              .nearArm = {-115, -150, 1.3f},
+                              .farArm = {115, 150, 1.3f},
+                              .nearLeg = {-30, -18},
+                              .farLeg = {32, 14},
+                              .squash = {0.98f, 1.05f}};
 
 // `pose` with one thing changed.
 Stance Holding(Stance pose, const char* sprite);
@@ -34,14 +104,16 @@ Stance Shifted(Stance pose, Vec2 by);
 }  // namespace stance
 
 // A wind-up, a fast strike that lands at `time`, a short hold and a recovery.
-Clip Strike(float time, const Stance& windUp, const Stance& strike, std::string sound = "sfx/swing");
+Clip Strike(float time, const Stance& windUp, const Stance& strike,
+            std::string sound = "sfx/swing");
 
 // The hit object, switched on at one place for a span. Several spans are several blows.
 Track Blow(float from, float to, Vec2 at);
 // A drawing that flies along its keys; with `kHitObject`, the hit object flies with it.
 Track Flying(std::string sprite, std::vector<TrackKey> keys, std::string object = {});
 // A drawing that swells and fades in one place.
-Track Flash(std::string sprite, float from, float to, Vec2 at, float size = 1, Color color = kWhite, float angle = 0);
+Track Flash(std::string sprite, float from, float to, Vec2 at, float size = 1, Color color = kWhite,
+            float angle = 0);
 // Flames that stand behind the figure.
 Track Aura(float from, float to, Color color, float size = 1);
 

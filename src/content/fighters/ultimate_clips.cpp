@@ -30,12 +30,14 @@ void GatherPower(Clip& clip, float from, float to, Color color) {
   constexpr float kPull = 0.35f;
   float angle = 20;
   for (float time = from; time + kPull <= to; time += 0.12f, angle += 137) {
-    Track spark = Flying("effects/sparkle", {{time, Heading(angle) * 14, 0, {1.4f, 1.4f}, 0}, {time + kPull, {}, 90, {1, 1}, 1, Ease::In}});
+    Track spark = Flying("effects/sparkle", {{time, Heading(angle) * 14, 0, {1.4f, 1.4f}, 0},
+                                             {time + kPull, {}, 90, {1, 1}, 1, Ease::In}});
     spark.color = color;
     clip.tracks.push_back(std::move(spark));
   }
   for (float time = from; time + kPull <= to; time += kPull) {
-    Track ring = Flying("effects/ring", {{time, {}, 0, {2.8f, 2.8f}, 0}, {time + kPull, {}, 0, {1, 1}, 0.8f}});
+    Track ring = Flying("effects/ring",
+                        {{time, {}, 0, {2.8f, 2.8f}, 0}, {time + kPull, {}, 0, {1, 1}, 0.8f}});
     ring.color = color;
     clip.tracks.push_back(std::move(ring));
   }
@@ -67,14 +69,22 @@ Clip FighterUltimateClip(Color color) {
   clip.poses.insert(clip.poses.end(), {{0.62f, kRoar, Ease::Out}, {0.95f, kRoar}});
   Erupt(clip, 0.6f, 1, color);
 
-  const std::pair<Stance, Stance> flurry[] = {{kDrawFist, kPunch}, {kRaiseProp, kSwingProp}, {kDrawLeg, kKick}, {kDrawFist, kPunch}, {kRaiseProp, kSwingProp}};
+  const std::pair<Stance, Stance> flurry[] = {{kDrawFist, kPunch},
+                                              {kRaiseProp, kSwingProp},
+                                              {kDrawLeg, kKick},
+                                              {kDrawFist, kPunch},
+                                              {kRaiseProp, kSwingProp}};
   float time = 1.4f;
   float slant = 25;
   for (const auto& [windUp, strike] : flurry) {
     const Stance lunge = Shifted(strike, {18, 0});
-    clip.poses.insert(clip.poses.end(), {{time - 0.16f, windUp}, {time - 0.06f, windUp}, {time, lunge, Ease::In}, {time + 0.18f, lunge}});
+    clip.poses.insert(clip.poses.end(), {{time - 0.16f, windUp},
+                                         {time - 0.06f, windUp},
+                                         {time, lunge, Ease::In},
+                                         {time + 0.18f, lunge}});
     clip.tracks.push_back(Blow(time, time + 0.1f, kStrikeZone));
-    clip.tracks.push_back(Flash("effects/slash", time - 0.04f, time + 0.25f, {7, 1}, 1.3f, color, slant));
+    clip.tracks.push_back(
+        Flash("effects/slash", time - 0.04f, time + 0.25f, {7, 1}, 1.3f, color, slant));
     clip.cues.push_back({time - 0.06f, "sfx/swing"});
     time += 0.62f;
     slant = -slant;
@@ -87,7 +97,11 @@ Clip FighterUltimateClip(Color color) {
   clip.poses.push_back({4.35f, kDrawFist});
   Tremble(clip, 4.9f, 5.62f, charged);
   GatherPower(clip, 4.3f, 5.65f, color);
-  clip.poses.insert(clip.poses.end(), {{5.7f, finisher, Ease::In}, {6.2f, finisher}, {6.5f, kRoar}, {6.8f, kRoar}, {kUltimateSeconds, kStand}});
+  clip.poses.insert(clip.poses.end(), {{5.7f, finisher, Ease::In},
+                                       {6.2f, finisher},
+                                       {6.5f, kRoar},
+                                       {6.8f, kRoar},
+                                       {kUltimateSeconds, kStand}});
   Finish(clip, 5.7f, color);
   return clip;
 }
@@ -95,9 +109,11 @@ Clip FighterUltimateClip(Color color) {
 Clip VillainUltimateClip(Color color) {
   constexpr float kGiant = 1.9f;
   constexpr float kSlam = 5.2f;
-  Clip clip{.length = kUltimateSeconds,
-            .tracks = {Aura(0.55f, 1.9f, color, 1.2f), Aura(1.7f, 6.2f, color, kGiant)},
-            .cues = {{0, "sfx/ultimate"}, {3.2f, "sfx/shout"}, {3.9f, "sfx/power-up"}, {6.4f, "sfx/vanish"}}};
+  Clip clip{
+      .length = kUltimateSeconds,
+      .tracks = {Aura(0.55f, 1.9f, color, 1.2f), Aura(1.7f, 6.2f, color, kGiant)},
+      .cues = {
+          {0, "sfx/ultimate"}, {3.2f, "sfx/shout"}, {3.9f, "sfx/power-up"}, {6.4f, "sfx/vanish"}}};
   Tremble(clip, 0, 0.55f, kGather);
   GatherPower(clip, 0, 0.6f, color);
 
@@ -105,7 +121,9 @@ Clip VillainUltimateClip(Color color) {
   float time = 0.62f;
   for (const float size : {1.3f, 1.6f, kGiant}) {
     const Vec2 back{(1 - size) * 90, 0};
-    clip.poses.insert(clip.poses.end(), {{time, Grown(Shifted(kRoar, back), size), Ease::Overshoot}, {time + 0.3f, Grown(Shifted(kRoar, back), size)}, {time + 0.7f, Grown(Shifted(kGather, back), size)}});
+    clip.poses.insert(clip.poses.end(), {{time, Grown(Shifted(kRoar, back), size), Ease::Overshoot},
+                                         {time + 0.3f, Grown(Shifted(kRoar, back), size)},
+                                         {time + 0.7f, Grown(Shifted(kGather, back), size)}});
     Erupt(clip, time, size * 0.7f, color);
     clip.cues.push_back({time, "sfx/thud"});
     time += 0.9f;
@@ -120,7 +138,11 @@ Clip VillainUltimateClip(Color color) {
   Tremble(clip, 3.2f, 3.7f, Grown(Shifted(kRoar, back), kGiant));
   Tremble(clip, 4.1f, kSlam - 0.1f, raised);
   GatherPower(clip, 3.9f, kSlam - 0.05f, color);
-  clip.poses.insert(clip.poses.end(), {{kSlam, slam, Ease::In}, {5.9f, slam}, {6.3f, Grown(Shifted(kStand, back), kGiant)}, {6.7f, kCrouch, Ease::In}, {kUltimateSeconds, kStand}});
+  clip.poses.insert(clip.poses.end(), {{kSlam, slam, Ease::In},
+                                       {5.9f, slam},
+                                       {6.3f, Grown(Shifted(kStand, back), kGiant)},
+                                       {6.7f, kCrouch, Ease::In},
+                                       {kUltimateSeconds, kStand}});
   clip.tracks.push_back(Flash("effects/smoke", 6.4f, 6.95f, {-1, 0}, 2));
   Finish(clip, kSlam, color);
   return clip;

@@ -57,7 +57,9 @@ Stance::operator Pose() const {
   return pose;
 }
 
-std::vector<size_t> LegBones() { return {kNearUpperLeg, kNearLowerLeg, kFarUpperLeg, kFarLowerLeg}; }
+std::vector<size_t> LegBones() {
+  return {kNearUpperLeg, kNearLowerLeg, kFarUpperLeg, kFarLowerLeg};
+}
 
 Rig& AddFigure(Object& object, std::string sheet, float unit, Vec2 ground) {
   Rig& rig = object.Add<Rig>(kSkeleton, std::move(sheet));

@@ -1,8 +1,10 @@
+#include "content/fighters/fighter_template.h"
 #include "content/match/arena.h"
 #include "content/match/results.h"
 #include "content/match/scale.h"
 #include "content/match/tutorial.h"
 #include "content/scenes.h"
+#include "content/villains/villain_template.h"
 #include "game/common/scene_names.h"
 #include "game/duel/gameplay_manager.h"
 #include "game/duel/respawn_karakter.h"
@@ -43,7 +45,7 @@ Hud AddMatch(Scene& scene, MatchSpawner& spawner, float playerX, const char* mus
   LeadsToLobby(AddExitButton(hud, "ButtonPindahScene"));
 
   spawner.playerCameraFollow = AddFollowCamera(scene, hud.zoom, start);
-  spawner.prbKarakterPlayer = {};
+  spawner.prbKarakterPlayer = PlayerTemplates();
   spawner.t4SpawnPlayer = spawner.object().AddChild("t4SpawnPlayer", start);
   spawner.objStartBattle = AddStartBanner(hud, "objStartBattle");
   return hud;
@@ -90,7 +92,7 @@ std::vector<Ref<Object>> AddHordePoints(Object& parent) {
 void BuildDuel(Scene& scene) {
   auto& spawner = scene.Add("RespawnKarakter").Add<RespawnKarakter>();
   const Hud hud = AddMatch(scene, spawner, -kDuelStart, "music/duel");
-  spawner.prbKarakterEnemy = {};
+  spawner.prbKarakterEnemy = VillainTemplates();
   spawner.t4SpawnEnemy = spawner.object().AddChild("t4SpawnEnemy", {kDuelStart, kStandingHeight});
 
   UIManagerEnemy& enemy = AddEnemySide(scene);
@@ -107,7 +109,7 @@ void BuildDuel(Scene& scene) {
 void BuildBantai(Scene& scene) {
   auto& spawner = scene.Add("RespawnKarakterModeBantai").Add<RespawnKarakterModeBantai>();
   const Hud hud = AddMatch(scene, spawner, 0, "music/bantai");
-  spawner.prbKarakterEnemy = {};
+  spawner.prbKarakterEnemy = HordeTemplate();
   spawner.t4SpawnEnemy = AddHordePoints(spawner.object());
   AddEnemySide(scene);
   AddGameplayManager(scene, hud);

@@ -40,7 +40,8 @@ constexpr float kHordeUltimateDmg = 250;
 void AddBoranMarker(Object& root) {
   constexpr float kSlipDistance = 6;
   Object& marker = root.AddChild(BoranS3PenentuTele::kName);
-  marker.Add<Collider>(ColliderDef{.shape = Shape::Box({16, 14}), .layer = layers::kMarker, .trigger = true});
+  marker.Add<Collider>(
+      ColliderDef{.shape = Shape::Box({16, 14}), .layer = layers::kMarker, .trigger = true});
   auto& penentu = marker.Add<BoranS3PenentuTele>();
   penentu.objTeleKiri = marker.AddChild("objTeleKiri", {-kSlipDistance, 0});
   penentu.objTeleKanan = marker.AddChild("objTeleKanan", {kSlipDistance, 0});
@@ -51,7 +52,11 @@ void BuildEmojiBubble(Object& bubble) {
   constexpr float kUnit = kRigUnit * 0.36f;
   Object& popping = bubble.AddChild("gelembung");
   popping.AddChild("emoji", Vec2{0, 92} * kUnit).Add<Image>("", kUnit);
-  const Track pop{.object = Track::kSelf, .keys = {{0, {}, 0, {0.5f, 0.5f}}, {0.2f, {}, 0, {1, 1}, 1, Ease::Overshoot}, {1.8f, {}}, {2, {}, 0, {1, 1}, 0}}};
+  const Track pop{.object = Track::kSelf,
+                  .keys = {{0, {}, 0, {0.5f, 0.5f}},
+                           {0.2f, {}, 0, {1, 1}, 1, Ease::Overshoot},
+                           {1.8f, {}},
+                           {2, {}, 0, {1, 1}, 0}}};
   const Track balloon{.sprite = "effects/bubble", .unit = kUnit, .keys = {{0, {}}, {2, {}}}};
   popping.Add<Animator>(Clip{.name = "emoji", .length = 2, .tracks = {pop, balloon}});
 }
@@ -66,7 +71,8 @@ void AddTaunts(Object& root, const std::string& word, float barHeight) {
   auto& emoji = root.Add<EnemySpawnEmoji>();
   emoji.prefabEmoji = {"prefabEmoji", BuildEmojiBubble};
   emoji.parentEmoji = root.AddChild("parentEmoji", {-2, barHeight + 1.5f});
-  for (const int rude : {0, 3, 5, 10, 13, 21, 39, 41}) emoji.sprtImgEmoji.push_back(fmt::format("emoji/{}", rude));
+  for (const int rude : {0, 3, 5, 10, 13, 21, 39, 41})
+    emoji.sprtImgEmoji.push_back(fmt::format("emoji/{}", rude));
 }
 
 // Returns the animator's states so far; `Animate` finishes the villain.
@@ -84,7 +90,8 @@ std::vector<AnimatorState> BeginVillain(Object& root, const std::string& word) {
   return BasicStates(kWalkCycle, priority::kVillainKnockBack, priority::kVillainTaunt);
 }
 
-EnemyDmgSkillUnlimited& AddVillainUltimate(Object& root, Color color, std::vector<AnimatorState>& states) {
+EnemyDmgSkillUnlimited& AddVillainUltimate(Object& root, Color color,
+                                           std::vector<AnimatorState>& states) {
   root.Add<EnemyUltimate>();
   states.push_back(AddUltimate(root, VillainUltimateClip(color), {kVillainUltimateHitName}));
   auto& holder = root.FindChild(kVillainUltimateHitName)->Add<EnemyDmgSkillUnlimited>();
@@ -111,7 +118,8 @@ void BuildVillain(Object& root, size_t index) {
     const Attack& attack = *attacks[IndexOf(slot)];
     const Hit hit{HitName(family.word, slot), attack.dmg};
     AnimatorState& state = states.emplace_back(AddAttack(root, attack, slot, hit));
-    state.clip.cues.push_back({0, {}, [](Object& villain) { villain.Get<EnemyMove>().HadapiTarget(); }});
+    state.clip.cues.push_back(
+        {0, {}, [](Object& villain) { villain.Get<EnemyMove>().HadapiTarget(); }});
     if (slot == Slot::Pukul) state.yields = true;
     if (attack.script) {
       attack.script({root, slot, kNoTeam, hit, *root.FindChild(hit.name)});
@@ -152,7 +160,9 @@ void BuildHordeMember(Object& root) {
   const bool isBoss = !root.game().scene().Instance<EnemyMove>();
   std::vector<AnimatorState> states = BeginVillain(root, isBoss ? kGang[0].word : "anak-buah");
   auto& health = root.Get<EnemyHealth>();
-  health.efekLenyap = Burst{.sprite = "effects/smoke", .size = 1.6f, .seconds = 0.45f, .sound = "sfx/pop"}.Named("efekLenyap");
+  health.efekLenyap =
+      Burst{.sprite = "effects/smoke", .size = 1.6f, .seconds = 0.45f, .sound = "sfx/pop"}.Named(
+          "efekLenyap");
   if (isBoss) {
     ++root.depth;
     AddVillainUltimate(root, boss.color, states);
@@ -161,7 +171,8 @@ void BuildHordeMember(Object& root) {
   } else {
     health.jumlahMaxDarah = kHenchmanHealth;
   }
-  Animate(root, isBoss ? Idle() : Loiter(root.game().random()), std::move(states), boss.barHeight - 3);
+  Animate(root, isBoss ? Idle() : Loiter(root.game().random()), std::move(states),
+          boss.barHeight - 3);
 }
 
 }  // namespace

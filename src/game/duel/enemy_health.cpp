@@ -57,7 +57,8 @@ Routine EnemyHealth::Lenyap() {
 }
 
 void EnemyHealth::SetPlayerTaunting(bool taunting) {
-  if (auto* player = scene().Instance<PlayerHealth>()) player->anim->SetBool(parameters::kEmote, taunting);
+  if (auto* player = scene().Instance<PlayerHealth>())
+    player->anim->SetBool(parameters::kEmote, taunting);
 }
 
 void EnemyHealth::UpdateTextJumlahNyawa() {

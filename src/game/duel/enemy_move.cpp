@@ -13,7 +13,13 @@ struct StopDistances {
   float s3, s2, s1;
 };
 constexpr std::array<StopDistances, kVillainFamilies> kStopDistances{{
-    {8, 13, 18}, {16, 8, 18}, {16, 8, 35}, {18, 8, 16}, {18, 18, 8}, {10, 8, 16}, {5, 8, 6},
+    {8, 13, 18},
+    {16, 8, 18},
+    {16, 8, 35},
+    {18, 8, 16},
+    {18, 18, 8},
+    {10, 8, 16},
+    {5, 8, 6},
 }};
 constexpr float kStopWhileAllCool = 4;
 

@@ -32,7 +32,8 @@ Routine PlayerHealth::HidupKembali() {
 }
 
 void PlayerHealth::SetEnemyTaunting(bool taunting) {
-  if (auto* enemy = scene().Instance<EnemyHealth>()) enemy->anim->SetBool(parameters::kEmote, taunting);
+  if (auto* enemy = scene().Instance<EnemyHealth>())
+    enemy->anim->SetBool(parameters::kEmote, taunting);
 }
 
 void PlayerHealth::UpdateTextJumlahNyawa() { hud().textNyawa->text = std::to_string(nyawa); }

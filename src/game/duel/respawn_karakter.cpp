@@ -1,6 +1,8 @@
 #include "game/duel/respawn_karakter.h"
 
 #include "game/common/keys.h"
+#include "game/duel/enemy_health.h"
+#include "game/duel/enemy_move.h"
 
 namespace game {
 
@@ -45,7 +47,8 @@ void RespawnKarakterModeBantai::SpawnEnemy() {
   for (int i = 0; i < jumlahSpawnEnemy; ++i) {
     if (availableSpawnPoints.empty()) return log().Error("Tidak ada titik spawn yang tersisa!");
     const auto point = availableSpawnPoints.begin() + random().Index(availableSpawnPoints.size());
-    scene().Spawn(prbKarakterEnemy, (*point)->Position());
+    const Object& enemy = scene().Spawn(prbKarakterEnemy, (*point)->Position());
+    enemy.Get<EnemyMove>().modeBantai = enemy.Get<EnemyHealth>().modeBantai = true;
     availableSpawnPoints.erase(point);
   }
 }

@@ -46,7 +46,8 @@ void FighterHealth::ShowPanelDead(bool shown) {
 
 void FighterHealth::NotifKill(int karakter) {
   const Object& notice = hud().t4NotifKill->Spawn(hud().objNotifKill);
-  if (!IsIndexOf(hud().karakterSprite, karakter) || !IsIndexOf(hud().suaraDeadNotif, karakter)) return;
+  if (!IsIndexOf(hud().karakterSprite, karakter) || !IsIndexOf(hud().suaraDeadNotif, karakter))
+    return;
   notice.Children().front()->FindBeneath<Image>()->sprite = hud().karakterSprite[karakter];
   hud().suaraDeadNotif[karakter]->Play();
 }

@@ -15,13 +15,13 @@ struct Reactions {
 };
 
 constexpr std::array<Reactions, kRosterSize> kFighters{{
-    {"boran", "KMKK"},       {"firla", "KMMK"},      {"pirsa", "KKMM"},
-    {"haji jambol", "KMMM"}, {"kuswet", "KKKM"},     {"koh lintuk", "KKKM"},
-    {"vesku", "KKKM"},       {"sevra", "KKKK"},      {"lempur", "KMMM"},
+    {"boran", "KMKK"},       {"firla", "KMMK"},       {"pirsa", "KKMM"},
+    {"haji jambol", "KMMM"}, {"kuswet", "KKKM"},      {"koh lintuk", "KKKM"},
+    {"vesku", "KKKM"},       {"sevra", "KKKK"},       {"lempur", "KMMM"},
     {"gandri", "KKMM"},      {"bunda boran", "KMMK"}, {"kang morgil", "KMMK"},
-    {"vakta", "KMKM"},       {"ulpo", "KKKM"},       {"ayah boran", "KMKM"},
-    {"pak tirup", "KMKM"},   {"tasro", "KMMM"},      {"buk kerinti", "KMMM"},
-    {"gosli", "KMMM"},       {"bang sulor", "KMMM"}, {"pak holmer", "KMMM"},
+    {"vakta", "KMKM"},       {"ulpo", "KKKM"},        {"ayah boran", "KMKM"},
+    {"pak tirup", "KMKM"},   {"tasro", "KMMM"},       {"buk kerinti", "KMMM"},
+    {"gosli", "KMMM"},       {"bang sulor", "KMMM"},  {"pak holmer", "KMMM"},
 }};
 
 constexpr std::array<Reactions, 7> kVillains{{
@@ -61,12 +61,14 @@ std::string HitName(std::string_view word, Slot slot, int tim) {
 std::string UltimateHitName(int tim) { return Dmg(tim) + " skill ultimate"; }
 
 const HitTable& FighterHits(int tim) {
-  static const std::array kTables{MakeFighterTable(kNoTeam), MakeFighterTable(1), MakeFighterTable(2)};
+  static const std::array kTables{MakeFighterTable(kNoTeam), MakeFighterTable(1),
+                                  MakeFighterTable(2)};
   return kTables.at(tim);
 }
 
 const HitTable& VillainHits() {
-  static const HitTable kTable = MakeTable(kVillains, kNoTeam, kVillainUltimateHitName, Reaction::Mental);
+  static const HitTable kTable =
+      MakeTable(kVillains, kNoTeam, kVillainUltimateHitName, Reaction::Mental);
   return kTable;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace drive {
+
+// The simple player that the fighters are tuned with: it walks at the nearest villain with one
+// thumb, and with the other presses whatever is lit, a few times a second.
+class ScriptedPlayer {
+ public:
+  enum class Outcome { Win, Defeat, Undecided };
+
+  explicit ScriptedPlayer(Driver& driver) : driver_(driver) {}
+
+  // Plays one frame of an offline match.
+  void Frame();
+  // Until a result panel shows, or `seconds` have passed.
+  Outcome Play(double seconds);
+  double secondsPlayed() const { return frames_ * Driver::kFrameTime; }
+
+ private:
+  void Walk(const engine::Object& fighter, const engine::Object* villain);
+  engine::Object* ChooseButton(const engine::Object& fighter, const engine::Object* villain);
+
+  Driver& driver_;
+  int frames_ = 0;
+  size_t nextAttack_ = 0;
+};
+
+}  // namespace drive
