@@ -21,7 +21,7 @@ Clip Hover(const char* sprite) {
                             {.time = kLength, .ease = Ease::Smooth}}};
   const Track bottle{
       .sprite = sprite,
-      .unit = kRigUnit,
+      .unit = 1.2f * kRigUnit,
       .keys = {{0, {0, -0.3f}, -5},
                {.time = kLength / 2, .at = {0, 0.5f}, .angle = 5, .ease = Ease::Smooth},
                {.time = kLength, .at = {0, -0.3f}, .angle = -5, .ease = Ease::Smooth}}};

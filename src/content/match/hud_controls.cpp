@@ -9,6 +9,7 @@ namespace content {
 namespace {
 
 constexpr float kSkillSize = 86;
+constexpr Vec2 kSkillIconSize{64, 64};
 
 struct SkillSlot {
   int number;
@@ -49,6 +50,7 @@ Label& AddBadge(Object& canvas, std::string name, Vec2 at, std::string text, Col
 std::pair<Ref<Button>, Ref<Label>> AddSkill(Object& canvas, const SkillSlot& slot) {
   Button& button = AddFightButton(canvas, fmt::format("btnOnS{}", slot.number), slot.at, kSkillSize,
                                   SkillIcon(canvas, slot), slot.tone);
+  button.object().FindChild("ikon")->Get<Widget>().place.size = kSkillIconSize;
   Label& countdown = AddLabel(canvas, fmt::format("textCdS{}", slot.number),
                               {kBottomRight, slot.at - Vec2{0, 2}, {70, 60}}, "", Bold(44));
   countdown.object().SetActive(false);

@@ -84,8 +84,9 @@ Object& AddPickUp(Object& canvas, std::string name, float x, const char* bottle,
 void BuildKillNotice(Object& notice) {
   notice.Add<Widget>(Place{.size = {214, 60}});
   notice.Add<Plate>(Raised(kPanel, 30));
-  AddIcon(notice, "potret", {kLeft, {34, -2}, {56, 56}}, "icons/skull");
-  AddLabel(notice, "teks", Place::Inset(68, 2, 18, 8), "Tumbang!", Bold(26, kYellow.flat));
+  AddIcon(notice, "potret", {kLeft, {32, -2}, {52, 52}}, "icons/skull").object().depth = 1;
+  AddPlate(notice, "bulatan", {kLeft, {32, -1}, {68, 68}}, Flat(kRed.flat, 34));
+  AddLabel(notice, "teks", Place::Inset(72, 2, 18, 8), "Tumbang!", Bold(26, kYellow.flat));
   notice.Add<SoundSource>("voice/notice/musuh-kalah");
   notice.Add<NotifKillKarakter>();
   constexpr float kEnd = NotifKillKarakter::kSeconds;

@@ -30,14 +30,17 @@ Clip Sulk() {
 }
 
 void AddPortrayal(Object& body, bool menang) {
-  Object& spot = AddBox(body, "jagoan", {kTopLeft, {160, 140}});
+  Object& spot = AddBox(body, "jagoan", {kTopLeft, {160, 160}});
   if (menang) {
-    const Track rays{.sprite = "effects/rays", .unit = 0.8f, .keys = {{0}, {16, {}, 360}}};
+    const Track rays{.sprite = "effects/rays",
+                     .unit = 0.8f,
+                     .color = kYellow.flat,
+                     .keys = {{0}, {16, {}, 360}}};
     spot.Add<Animator>(Clip{.name = "sinar", .length = 16, .loop = true, .tracks = {rays}});
   }
-  spot.AddChild("bayangan", {0, -118}).Add<Image>("effects/shadow", 0.9f);
-  Object& figure = spot.AddChild("figur", {0, -120});
-  AddFigure(figure, ActiveSheet(body.game().prefs()), 0.82f);
+  spot.AddChild("bayangan", {0, -106}).Add<Image>("effects/shadow", 0.75f);
+  Object& figure = spot.AddChild("figur", {0, -108});
+  AddFigure(figure, ActiveSheet(body.game().prefs()), 0.7f);
   Clip clip = menang ? Taunt() : Sulk();
   clip.loop = true;
   clip.cues.clear();

@@ -7,9 +7,8 @@ namespace game {
 
 void PlayerCameraFollow::OnStart() {
   if (!cameraSlider) return;
-  const float stored = keys::kCameraZoom.Read(prefs());
   cameraSlider->SetRange(0, 1);
-  cameraSlider->SetValue(std::isnan(stored) ? keys::kCameraZoom.fallback : stored);
+  cameraSlider->SetValue(keys::kCameraZoom.Read(prefs()));
   cameraSlider->changed.Connect(*this, [this](float value) { OnSliderChanged(value); });
 }
 

@@ -30,7 +30,7 @@ void RespawnKarakter::SpawnEnemy() {
   const bool known = IsIndexOf(prbKarakterEnemy, lastEnemyIndex);
   enemySpawned =
       scene().Spawn(prbKarakterEnemy[known ? lastEnemyIndex : 0], t4SpawnEnemy->Position());
-  SaveEnemyIndex(known && IsIndexOf(prbKarakterEnemy, lastEnemyIndex + 1) ? lastEnemyIndex + 1 : 0);
+  SaveEnemyIndex(lastEnemyIndex < std::ssize(prbKarakterEnemy) - 1 ? lastEnemyIndex + 1 : 0);
 }
 
 void RespawnKarakter::SaveEnemyIndex(int index) {
