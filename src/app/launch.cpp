@@ -1,11 +1,16 @@
 #include "app/launch.h"
 
 #include "app/assets.h"
+#include "content/ads/house_ads.h"
 #include "content/scenes.h"
+#include "engine/ads/ads.h"
 #include "engine/pictures/gallery.h"
 #include "engine/rooms/room_client.h"
 #include "engine/web/links.h"
+#include "engine/web/pinger.h"
+#include "engine/web/web_client.h"
 #include "game/common/scene_names.h"
+#include "game/lobby/cek_versi.h"
 
 namespace app {
 
@@ -20,16 +25,22 @@ std::unique_ptr<Game> MakeGame(Launch launch) {
       std::make_unique<Game>(GameSetup{log, launch.dataFolder, std::move(speaker), launch.seed});
 
   made->Provide(std::make_unique<game::Settings>(std::move(launch.settings)));
+  made->Provide(std::make_unique<game::VersiGame>(GAME_VERSION));
   made->Provide(std::make_unique<RoomClient>(log));
   // A script's frames wait for the disk, so that they come out the same on every run.
   made->Provide(std::make_unique<Gallery>(launch.picturesFolder,
                                           std::chrono::seconds(launch.scripted ? 5 : 0)));
+  const auto patience = launch.scripted ? launch.patience : std::chrono::milliseconds(0);
+  made->Provide(std::make_unique<WebClient>(WebOptions{.patience = patience}));
+  made->Provide(std::make_unique<Pinger>(patience));
+  made->Provide(std::make_unique<Ads>(*made));
   if (launch.scripted) {
     made->Provide<LinkOpener>(std::make_unique<RecordingLinkOpener>(log));
   } else {
     made->Provide<LinkOpener>(std::make_unique<BrowserLinkOpener>(log));
   }
 
+  content::AddHouseAds(*made);
   content::AddScenes(*made);
   made->LoadScene(game::scenes::kLoading);
   made->Frame(0);

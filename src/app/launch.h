@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -18,6 +19,8 @@ struct Launch {
   uint64_t seed = 1;
   // Played by a script: no sound device, and no link is opened.
   bool scripted = false;
+  // How long a scripted frame waits for the web, so that quick answers always land on the same one.
+  std::chrono::milliseconds patience{250};
 };
 
 // The whole game with its services and scenes, standing in its first scene.

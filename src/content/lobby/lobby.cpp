@@ -68,6 +68,10 @@ void BuildLobby(Scene& scene) {
   AddSpins(lobby);
   AddPenjara(lobby);
   AddOfflineModes(lobby);
+  AddOnline(lobby);
+  AddAds(lobby);
+  AddRanking(lobby);
+  AddDeveloperPanel(lobby);
   AddSettings(lobby);
 
   // Last, so that it lies over every other panel.

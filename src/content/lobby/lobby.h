@@ -35,6 +35,12 @@ Button& AddModeTile(const Lobby& lobby, ModeTile tile, std::string name, int fee
 void AddBalances(Object& bar);
 
 // The features.
+void AddAds(const Lobby& lobby);
+// The "Multiplayer" tile, the update reminder and the offline notice.
+void AddOnline(const Lobby& lobby);
+void AddRanking(const Lobby& lobby);
+// After the ranking, whose badge it moves, and before the settings, which lead to it.
+void AddDeveloperPanel(const Lobby& lobby);
 void AddFighterShop(const Lobby& lobby);
 void AddUpgradeShop(const Lobby& lobby);
 void AddPetShop(const Lobby& lobby);

@@ -162,6 +162,13 @@ class WebClient::Worker {
   std::jthread thread_;
 };
 
+std::string Excerpt(std::string_view text) {
+  constexpr size_t kLongest = 500;
+  std::string excerpt(text.substr(0, kLongest));
+  std::erase_if(excerpt, [](unsigned char each) { return each < ' ' && each != '\n'; });
+  return text.size() > kLongest ? excerpt + "..." : excerpt;
+}
+
 WebClient::WebClient(const WebOptions& options) : options_(options), mailbox_(options.patience) {}
 
 WebClient::~WebClient() = default;

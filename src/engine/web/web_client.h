@@ -25,6 +25,9 @@ struct WebResponse {
   bool Ok() const { return result == WebResult::Success; }
 };
 
+// As much of a text from the web as belongs in a log, without its control characters.
+std::string Excerpt(std::string_view text);
+
 using WebRequest = Pending<WebResponse>;
 
 struct WebOptions {

@@ -1,0 +1,29 @@
+#include "content/ads/ad_offer.h"
+#include "content/lobby/lobby.h"
+#include "game/lobby/ads/iklan_lobby.h"
+#include "game/lobby/ads/iklan_timer.h"
+
+namespace content {
+
+void AddAds(const Lobby& lobby) {
+  using IklanLobby = IklanAdmobRewardlLobby;
+  Scene& scene = lobby.root.game().scene();
+
+  Button& card = AddMenuCard(lobby, MenuCard::Iklan, "TampilkanPanel");
+  card.sound.clear();
+  // After the first visit the instance is the one kept from then, not the one added below.
+  OnClick(card, [&scene] { scene.Instance<IklanLobby>()->TampilkanPanel(); });
+  const AdOffer offer =
+      AddAdOffer(lobby.panels, "panelTontonIklan",
+                 {{"icons/coin", IklanLobby::kCoin}, {"icons/gem", IklanLobby::kDiamond}});
+  scene.Add("IklanAdmobRewardlLobby").Add<IklanLobby>().tampilan = {
+      .btnIklanBerhadiah = offer.btnIklanBerhadiah,
+      .panelPesanSelamat = AddAdThanks(lobby.panels, "icons/gift"),
+      .txtCdIklan = {AddLabel(card.object(), "txtCdIklan", {kTop, {0, 8}, {96, 36}}, "", Bold(27))},
+      .panelTontonIklan = offer.panel};
+
+  scene.Add("IklanTimerManager").Add<IklanTimerManager>();
+  lobby.AddComponent<IklanTimerPlayer>("IklanTimerPlayer");
+}
+
+}  // namespace content

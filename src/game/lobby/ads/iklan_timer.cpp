@@ -1,0 +1,61 @@
+#include "game/lobby/ads/iklan_timer.h"
+
+#include "game/common/keys.h"
+
+namespace game {
+
+namespace {
+
+float IntervalIklan() { return keys::kIklanTimerSisa.fallback; }
+
+}  // namespace
+
+void IklanTimerManager::OnCreate() {
+  if (scene().ClaimInstance(*this)) {
+    object().KeepAcrossScenes();
+  } else {
+    object().Destroy();
+  }
+}
+
+void IklanTimerManager::OnFrame(float) {
+  if (IklanSiap()) return;
+  const float sisaWaktu = std::min(keys::kIklanTimerSisa.Read(prefs()), IntervalIklan()) -
+                          game().clock().RealFrameTime();
+  keys::kIklanTimerSisa.Write(prefs(), std::max(sisaWaktu, 0.f));
+  if (sisaWaktu <= 0) SetIklanSiap(true);
+}
+
+bool IklanTimerManager::IklanSiap() const { return keys::kIklanTimerSiap.IsOn(prefs()); }
+
+void IklanTimerManager::ResetTimer() {
+  keys::kIklanTimerSisa.Write(prefs(), IntervalIklan());
+  SetIklanSiap(false);
+}
+
+void IklanTimerManager::SetIklanSiap(bool nilai) {
+  keys::kIklanTimerSiap.Write(prefs(), nilai);
+  prefs().Save();
+}
+
+IklanTimerPlayer::IklanTimerPlayer()
+    : SiklusIklan({.jedaTutup = 0.7,
+                   .jedaGagal = 1,
+                   .pesanGagalLoad = "[IklanTimer] Gagal load, retry 10 detik...",
+                   .jedaUlang = 10}) {}
+
+void IklanTimerPlayer::OnStart() {
+  game().Use<Ads>().Initialise(*this, [this] { LoadRewardedAd(); });
+}
+
+void IklanTimerPlayer::OnFrame(float) {
+  const auto* timer = scene().Instance<IklanTimerManager>();
+  if (timer && timer->IklanSiap()) Tayangkan([this] { SelesaiTonton(); });
+}
+
+void IklanTimerPlayer::SelesaiTonton() {
+  if (auto* timer = scene().Instance<IklanTimerManager>()) timer->ResetTimer();
+  log().Info("[IklanTimer] Selesai ditonton, timer direset.");
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/lobby/ads/siklus_iklan.h"
+
+#include "game/common/settings.h"
+
+namespace game {
+
+void SiklusIklan::OnStart() {
+  game().Use<Ads>().Initialise(*this, {});
+  LoadRewardedAd();
+}
+
+void SiklusIklan::LoadRewardedAd() {
+  rewardedAd_.reset();
+  const auto loaded = [this](std::unique_ptr<RewardedAd> ad, std::string_view) {
+    rewardedAd_ = std::move(ad);
+    if (rewardedAd_) return RegisterAdEvents();
+    if (aturan_.pesanGagalLoad) log().Info(aturan_.pesanGagalLoad);
+    if (aturan_.jedaUlang > 0) After(aturan_.jedaUlang, [this] { LoadRewardedAd(); });
+  };
+  game().Use<Ads>().Load(*this, game().Use<Settings>().adUnit, loaded);
+}
+
+void SiklusIklan::RegisterAdEvents() {
+  const auto muatLagi = [this](double jeda) {
+    return [this, jeda] { After(jeda, [this] { LoadRewardedAd(); }); };
+  };
+  rewardedAd_->closed.Connect(*this, muatLagi(aturan_.jedaTutup));
+  rewardedAd_->failed.Connect(*this, muatLagi(aturan_.jedaGagal));
+}
+
+void SiklusIklan::Tayangkan(std::function<void()> ditonton) {
+  if (BisaTampil()) rewardedAd_->Show(std::move(ditonton));
+}
+
+void SiklusIklan::BayarSetelah(double seconds, std::function<void()> bayar) {
+  BayarYangTertunda();
+  tertunda_ = std::move(bayar);
+  After(seconds, [this] { BayarYangTertunda(); });
+}
+
+void SiklusIklan::BayarYangTertunda() {
+  const auto bayar = std::exchange(tertunda_, {});
+  if (!bayar) return;
+  bayar();
+  prefs().Save();
+  game().speaker().Play("sfx/reward");
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/lobby/ranking/peringkat_manager.h"
+
+#include "game/common/keys.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array kNamaPeringkat{"Private", "Corporal", "Sergeant", "Lieutenant", "Captain"};
+constexpr int kBintang = 5;
+constexpr int kPoinPerGelar = 25;
+constexpr int kPuncak = kPoinPerGelar * kNamaPeringkat.size();
+
+// `level` is 1 to 25.
+const char* GetRomanNumeral(int level) {
+  return std::array{"V", "IV", "III", "II", "I"}[(level - 1) / kBintang];
+}
+
+}  // namespace
+
+int IndeksGelar(int pangkat) { return (std::clamp(pangkat, 1, kPuncak) - 1) / kPoinPerGelar; }
+
+std::string NamaPangkat(int pangkat) {
+  const int level = (std::clamp(pangkat, 1, kPuncak) - 1) % kPoinPerGelar + 1;
+  return fmt::format("{} {}", kNamaPeringkat[IndeksGelar(pangkat)], GetRomanNumeral(level));
+}
+
+void PeringkatManager::OnStart() {
+  if (prefs().GetInt(keys::kPangkat.name) <= 0) {
+    keys::kPangkat.Write(prefs(), 1);
+    prefs().Save();
+  }
+  Refresh();
+}
+
+void PeringkatManager::Refresh() {
+  const int pangkat = std::max(keys::kPangkat.Read(prefs()), 1);
+  objRank125->SetActive(pangkat > kPuncak);
+  if (pangkat > kPuncak) {
+    textPangkat125Keatas->text = std::to_string(pangkat - kPuncak);
+  } else {
+    textPangkat->text = NamaPangkat(pangkat);
+  }
+  imgPangkat->sprite = imgPangkatSprites.at(IndeksGelar(pangkat));
+  for (int i = 0; i < kBintang; ++i) {
+    imgBintang[i]->color = i <= (pangkat - 1) % kBintang ? kWhite : kBlack;
+  }
+}
+
+void PeringkatManager::TambahPangkat() {
+  keys::kPangkat.Add(prefs(), 1, 1);
+  prefs().Save();
+  Refresh();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "game/common/engine.h"
+
+namespace game {
+
+// The rank badge: five titles of five sub-levels of five stars, and a plain count beyond those.
+class PeringkatManager : public Component {
+ public:
+  Ref<Image> imgPangkat;
+  Ref<Label> textPangkat;
+  std::array<Ref<Image>, 5> imgBintang;
+  Ref<Object> objRank125;
+  Ref<Label> textPangkat125Keatas;
+  std::vector<std::string> imgPangkatSprites;
+
+  void OnStart() override;
+
+  void Refresh();
+  void TambahPangkat();
+};
+
+// The place in the five titles, from 0, of a player with so many points.
+int IndeksGelar(int pangkat);
+// "Corporal IV".
+std::string NamaPangkat(int pangkat);
+
+}  // namespace game
