@@ -2,7 +2,6 @@
 
 #include "content/figure/figure.h"
 #include "content/match/scale.h"
-#include "content/ui/widgets.h"
 
 namespace content {
 
@@ -41,7 +40,7 @@ Template TextDarah(float height) {
             Object& rising = number.AddChild("naik", {drift.x * 0.5f, height});
             Object& text = rising.AddChild("angka");
             text.scale = {kPixel, kPixel};
-            text.Add<Label>("", Bold(40));
+            text.Add<Label>("", TextStyle{.size = 40, .outline = 0.11f, .outlineColor = kInk});
             const Track rise{.object = Track::kSelf,
                              .keys = {{0, {}, tilt, {0.6f, 0.6f}},
                                       {0.15f, drift * 0.4f, tilt, {1, 1}, 1, Ease::Overshoot},

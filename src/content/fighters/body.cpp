@@ -15,6 +15,9 @@ namespace {
 
 using Entry = AnimatorState::Entry;
 
+// A figure is much wider than its hurt box. Drawn a little back, two who fight stay apart.
+constexpr float kStandBack = 1.1f;
+
 void BuildHealEffect(Object& effect) {
   Clip clip{.name = "sembuh",
             .length = 2,
@@ -71,10 +74,10 @@ Rig& AddBody(Object& root, std::string sheet, const char* tag) {
                                  .layer = layers::kHurt,
                                  .meets = layers::kGround,
                                  .friction = 1});
-  Object& shadow = root.AddChild("bayangan");
+  Object& shadow = root.AddChild("bayangan", {-kStandBack, 0});
   shadow.depth = depth::kShadow - root.depth;
   shadow.Add<GroundShadow>("effects/shadow", kRigUnit * 1.2f);
-  return AddFigure(root, std::move(sheet), kRigUnit, {0, -kStandingHeight});
+  return AddFigure(root, std::move(sheet), kRigUnit, {-kStandBack, -kStandingHeight});
 }
 
 void DressHealth(Health& health, Animator& anim, float barHeight) {
@@ -85,7 +88,8 @@ void DressHealth(Health& health, Animator& anim, float barHeight) {
   health.suaraHealth = root.AddChild("suaraHealth").Add<SoundSource>("sfx/medkit");
   health.prbTextDarah = TextDarah(barHeight + 1);
   health.efekKenaPukul =
-      Burst{.sprite = "effects/spark", .sound = "sfx/hit", .chips = 3}.Named("percikan");
+      Burst{.sprite = "effects/spark", .size = 0.85f, .sound = "sfx/hit", .chips = 3}.Named(
+          "percikan");
   health.efekMental =
       Burst{.sprite = "effects/spark-big", .seconds = 0.32f, .sound = "sfx/hit-heavy", .chips = 6}
           .Named("percikan");

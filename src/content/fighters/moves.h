@@ -3,7 +3,7 @@
 #include "content/fighters/attack.h"
 
 // The vocabulary that moves are written in. Places are in world units from the figure's centre,
-// facing right; its feet are at y = -6 and its fist reaches about x = 6.
+// facing right; its feet are at y = -6 and its fist reaches about x = 5.
 namespace content {
 
 namespace stance {
@@ -17,7 +17,7 @@ inline constexpr Stance kCrouch{.lean = 14,
                                 .farLeg = {62, -12},
                                 .squash = {1.04f, 0.96f}};
 
-// With the bare near fist.
+// With a bare fist.
 inline constexpr Stance kDrawFist{.lean = -10,
                                   .face = face::kTense,
                                   .nearArm = {-85, -70, 1.15f},
@@ -25,16 +25,15 @@ inline constexpr Stance kDrawFist{.lean = -10,
                                   .nearLeg = {-8, -14},
                                   .farLeg = {48, 5},
                                   .shift = {-10, 0}};
-inline constexpr Stance kPunch{.lean = 24,
-                               .head = -18,
+inline constexpr Stance kPunch{.lean = 14,
+                               .head = -10,
                                .face = face::kAttack,
-                               .nearArm = {88, 90, 1.5f},
-                               .farArm = {-10, 40},
-                               .nearLeg = {-48, -40},
-                               .farLeg = {48, 2},
-                               .prop = 50,
+                               .nearArm = {-60, 20},
+                               .farArm = {92, 94, 1.5f},
+                               .nearLeg = {-50, -42},
+                               .farLeg = {46, 2},
                                .held = BonePose::kHidden,
-                               .shift = {46, 0}};
+                               .shift = {22, 0}};
 
 // With whatever the far hand holds.
 inline constexpr Stance kRaiseProp{.lean = -14,

@@ -93,7 +93,7 @@ Clip FighterUltimateClip(Color color) {
   Stance charged = kDrawFist;
   charged.nearArm.swell = 2.4f;
   Stance finisher = Shifted(kPunch, {10, 0});
-  finisher.nearArm.swell = 3.2f;
+  finisher.farArm.swell = 3.2f;
   clip.poses.push_back({4.35f, kDrawFist});
   Tremble(clip, 4.9f, 5.62f, charged);
   GatherPower(clip, 4.3f, 5.65f, color);

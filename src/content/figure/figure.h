@@ -8,7 +8,7 @@
 namespace content {
 
 // World units to one unit of a figure's drawings: a fighter stands about 12 tall.
-inline constexpr float kRigUnit = 0.043f;
+inline constexpr float kRigUnit = 0.04f;
 
 // Degrees forward of hanging straight down, for each half on its own: {90, 90} points straight
 // ahead however the body leans, {180, 180} straight up.

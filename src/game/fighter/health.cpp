@@ -14,9 +14,9 @@ void Health::OnContactBegin(Object& other) {
 void Health::React(Reaction reaction, Vec2 from) {
   const bool heavy = reaction == Reaction::Mental;
   anim->SetTrigger(heavy ? parameters::kMental : parameters::kKenaPukul);
-  const Vec2 chest = object().Position() + Vec2{0, sedangDead ? -3.f : 1.f};
+  const Vec2 chest = object().Position() + Vec2{0, sedangDead ? -3.f : 0.f};
   const Template& spark = heavy ? efekMental : efekKenaPukul;
-  if (spark) scene().Spawn(spark, chest + Shortened(from - chest, 2));
+  if (spark) scene().Spawn(spark, chest + Shortened(from - chest, 1));
 }
 
 void Health::KuranginDarah(float dmg) {

@@ -101,7 +101,7 @@ FighterDef Boran() {
              .clip = Banting(),
              .script =
                  [](const Outfit& outfit) {
-                   outfit.Add<BoranS1>();
+                   outfit.Add<BoranS1>().lemparKekuatan = 1000;
                    // His reach, which lights skills 1 and 3.
                    outfit.root.Add<Collider>(ColliderDef{.shape = Shape::Box({13, 12}),
                                                          .meets = layers::kHurt | layers::kMarker,
