@@ -22,6 +22,8 @@ double MedianFrameMilliseconds(drive::Driver& driver, int frames,
 // The suites. Each runs in a process of its own, so that its memory is its own.
 void Startup();
 void Balance();
+void Match();
+void Horde();
 void Rooms();
 
 }  // namespace bench

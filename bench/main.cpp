@@ -13,9 +13,8 @@ struct Suite {
 };
 
 constexpr Suite kSuites[] = {
-    {"startup", bench::Startup},
-    {"balance", bench::Balance},
-    {"rooms", bench::Rooms},
+    {"startup", bench::Startup}, {"balance", bench::Balance}, {"match", bench::Match},
+    {"horde", bench::Horde},     {"rooms", bench::Rooms},
 };
 
 bool RunApart(const Suite& suite) {

@@ -1,20 +1,10 @@
 #include "content/match/results.h"
 
 #include "content/figure/basic_clips.h"
-#include "game/common/keys.h"
 
 namespace content {
 
 namespace {
-
-// The player's fighter as it is dressed now.
-std::string ActiveSheet(const Preferences& prefs) {
-  const int karakter = keys::kKarakterAktif.Read(prefs);
-  const Wardrobe wardrobe = FighterWardrobe();
-  const std::string* sheet = wardrobe.Find(karakter, keys::SkinAktif(karakter).Read(prefs));
-  if (!sheet) sheet = wardrobe.Find(karakter, -1);
-  return sheet ? *sheet : FighterSheet(0);
-}
 
 Clip Sulk() {
   Stance low{.lean = 16,
@@ -40,7 +30,9 @@ void AddPortrayal(Object& body, bool menang) {
   }
   spot.AddChild("bayangan", {0, -106}).Add<Image>("effects/shadow", 0.75f);
   Object& figure = spot.AddChild("figur", {0, -108});
-  AddFigure(figure, ActiveSheet(body.game().prefs()), 0.7f);
+  const Wardrobe wardrobe = FighterWardrobe();
+  const std::string* sheet = wardrobe.Worn(body.game().prefs());
+  AddFigure(figure, sheet ? *sheet : FighterSheet(0), 0.7f);
   Clip clip = menang ? Taunt() : Sulk();
   clip.loop = true;
   clip.cues.clear();

@@ -1,6 +1,7 @@
 #include "game/common/wardrobe.h"
 
 #include "game/common/engine.h"
+#include "game/common/keys.h"
 
 namespace game {
 
@@ -12,6 +13,12 @@ const std::string* Wardrobe::Find(int karakter, int skin) const {
   if (!IsIndexOf(daftarSpriteSkinKarakter, karakter)) return nullptr;
   const auto& skins = daftarSpriteSkinKarakter[karakter].daftarSkin;
   return IsIndexOf(skins, skin) ? &skins[skin] : nullptr;
+}
+
+const std::string* Wardrobe::Worn(const Preferences& prefs) const {
+  const int karakter = keys::kKarakterAktif.Read(prefs);
+  const std::string* skin = Find(karakter, keys::SkinAktif(karakter).Read(prefs));
+  return skin ? skin : Find(karakter, -1);
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/preferences.h"
+
 namespace game {
 
 struct DaftarSkinKarakter {
@@ -16,6 +18,8 @@ struct Wardrobe {
 
   // Skin -1 is the default look. Null when there is no such fighter or skin.
   const std::string* Find(int karakter, int skin) const;
+  // What the active fighter wears. Null when no fighter is active.
+  const std::string* Worn(const engine::Preferences& prefs) const;
 };
 
 }  // namespace game

@@ -10,9 +10,7 @@ void PanggungLobby::OnFrameEnd(float) {
   const bool chosen = IsIndexOf(kRoster, karakter);
   figur->object().SetActive(chosen);
   namaJagoan->text = chosen ? kRoster[karakter].name : "Pilih karakter";
-  if (!chosen) return;
-  const std::string* skin = wardrobe.Find(karakter, keys::SkinAktif(karakter).Read(prefs()));
-  figur->sheet = skin ? *skin : *wardrobe.Find(karakter, -1);
+  if (chosen) figur->sheet = *wardrobe.Worn(prefs());
 }
 
 }  // namespace game
