@@ -24,6 +24,7 @@ void Startup();
 void Balance();
 void Match();
 void Horde();
+void Shops();
 void Rooms();
 
 }  // namespace bench

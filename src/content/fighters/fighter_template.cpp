@@ -1,5 +1,6 @@
 #include "content/fighters/fighter_template.h"
 
+#include "content/cosmetics/cosmetics.h"
 #include "content/fighters/body.h"
 #include "content/fighters/ultimate_clips.h"
 #include "content/figure/basic_clips.h"
@@ -29,6 +30,9 @@ void BuildPlayer(Object& root, int karakter) {
   auto& skin = root.Add<PlayerSkin>();
   skin.wardrobe = FighterWardrobe();
   skin.renderer = root.Get<Rig>();
+  Equip(root.Add<PlayerKatakata>());
+  Equip(root.Add<PlayerPlayEmoji>());
+  Equip(root.Add<PetSpawnner>());
 }
 
 }  // namespace

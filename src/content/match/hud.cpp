@@ -26,6 +26,7 @@ Hud AddHud(Scene& scene) {
   Object& controls = AddCanvas(root, "kendali", 10);
   AddFightOverlays(ui, backdrop);
   AddFightControls(ui, controls);
+  AddTrays(ui, controls);
   return {ui, backdrop, controls, AddCanvas(root, "panel", 20), AddZoom(controls)};
 }
 

@@ -23,6 +23,7 @@ Hud AddHud(Scene& scene);
 // The parts of `AddHud`.
 void AddFightControls(UIManager& ui, Object& canvas);
 void AddFightOverlays(UIManager& ui, Object& canvas);
+void AddTrays(UIManager& ui, Object& canvas);
 
 // A reading at the top of the screen, `x` from the middle, such as the clock.
 Label& AddCounter(const Hud& hud, std::string name, float x, std::string icon, std::string text);

@@ -126,7 +126,7 @@ constexpr const char* kSkillTexts[kRosterSize][3] = {
 
 InfosSkillKarakter::Baris AddSkillCard(Object& cards, int skill) {
   // As the skills' buttons look in a match.
-  constexpr Tone kTones[] = {kBlue, kTeal, kOrange};
+  constexpr Tone kTones[] = {kBlue, kTeal, kPurple};
   constexpr const char* kLetters[] = {"Y", "A", "B"};
   const Place place{{0.5f, (skill + 0.5f) / 3}, {}, {0, -8}, {1, 1.f / 3}};
   Object& card = AddPlate(cards, "kartuSkill", place, Flat(kCream.flat)).object();

@@ -37,6 +37,16 @@ class UIManager : public Component {
   Ref<Object> objPanelDead;
   Ref<Object> objanimbotolhealth;
 
+  Ref<Button> btnOnPanelEmoji;
+  Template objBtnPlayEmoji;
+  Ref<Object> t4DuplikatEmoji;
+  Ref<Object> objBelumPunya;
+
+  Ref<Button> btnOnPanelKatakata;
+  Template btnPlayAudioKataKata;
+  Ref<Object> t4DuplikatKatakata;
+  std::vector<std::string> selectedAudioClips;
+
   // A kill notice holds a portrait in its first child, and a sound source.
   Template objNotifKill;
   Ref<Object> t4NotifKill;

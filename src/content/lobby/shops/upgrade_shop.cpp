@@ -66,7 +66,7 @@ void AddUpgradeShop(const Lobby& lobby) {
   const Dialog dialog = AddShopWindow(root, "panelUpgrade", "Upgrade Karakter", kTallShop, kGreen);
   Opens(AddMenuCard(lobby, MenuCard::Upgrade, "bukaUpgrade"), dialog.root);
   AddLegend(dialog.body);
-  Object& list = AddList(dialog.body, "daftar", Place::Inset(0, 58, 0, 0), {372, 216}).object();
+  Object& list = AddList(dialog.body, "parentItem", Place::Inset(0, 58, 0, 0), {372, 216}).object();
 
   auto& shop = root.Add<ShopUpgradeKemampuanKarakter>();
   shop.objpanelpesan = AddShopToast(root, "objpanelpesan", "textPesan");
