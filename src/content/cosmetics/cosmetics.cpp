@@ -36,8 +36,8 @@ Object& AddBubble(Object& display) {
   display.scale = Vec2{kPixel, kPixel} * 0.72f;
   display.depth = depth::kEffect - depth::kFighter;
   addPuff(display, {}, 20);
-  addPuff(display, {-18, -20}, 30);
-  Object& bubble = addPuff(display, {-48, -104}, 136);
+  addPuff(display, {-20, -20}, 30);
+  Object& bubble = addPuff(display, {-72, -98}, 136);
   PopsIn(bubble);
   return bubble.AddChild("emoji");
 }

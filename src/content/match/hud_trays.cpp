@@ -9,7 +9,7 @@ namespace {
 
 // Between the exit button and the joystick.
 constexpr Place kLeftTray{kBottomLeft, {226, -406}, {420, 384}};
-constexpr Place kRightTray{kTopRight, {-276, 298}, {520, 364}};
+constexpr Place kRightTray{kTopRight, {-296, 302}, {560, 376}};
 constexpr Place kBelowTitle = Place::Inset(14, 68, 10, 16);
 
 Object& AddTray(Object& canvas, std::string name, const Place& place, std::string title,

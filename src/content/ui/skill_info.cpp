@@ -131,13 +131,13 @@ InfosSkillKarakter::Baris AddSkillCard(Object& cards, int skill) {
   const Place place{{0.5f, (skill + 0.5f) / 3}, {}, {0, -8}, {1, 1.f / 3}};
   Object& card = AddPlate(cards, "kartuSkill", place, Flat(kCream.flat)).object();
   Object& disc =
-      AddPlate(card, "lencana", {kLeft, {56, 0}, {82, 82}}, Flat(kTones[skill].flat, 41)).object();
+      AddPlate(card, "lencana", {kLeft, {54, 0}, {76, 76}}, Flat(kTones[skill].flat, 41)).object();
   Image& icon = AddIcon(disc, fmt::format("imgInfoS{}", skill + 1), Place::Fill(11), "");
   Object& letter =
-      AddPlate(disc, "huruf", {kTopLeft, {8, 10}, {30, 30}}, {kPanel.flat, 15, 3, kInk}).object();
+      AddPlate(disc, "huruf", {kTopLeft, {6, 12}, {30, 30}}, {kPanel.flat, 15, 3, kInk}).object();
   AddLabel(letter, "teks", Place::Fill(), kLetters[skill], Bold(18));
-  return {AddLabel(card, fmt::format("textInfoS{}", skill + 1), Place::Inset(110, 8, 14, 8), "",
-                   Prose(21, kInk, Align::Start)),
+  return {AddLabel(card, fmt::format("textInfoS{}", skill + 1), Place::Inset(104, 6, 12, 6), "",
+                   Prose(20, kInk, Align::Start)),
           icon};
 }
 
