@@ -21,7 +21,9 @@ Outcome RunCommand(const std::string& command, const std::string& input = {}) {
   const support::TempFolder folder;
   folder.Write("in", input);
   folder.Write("broken.json", "{\"globalBoard\": ");
-  const std::string line = fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} <in >out 2>err", folder.Path().string(), command);
+  const std::string line = fmt::format(
+      "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} <in >out 2>err",
+      folder.Path().string(), command);
   const int status = std::system(line.c_str());
   return {status, folder.Read("out"), folder.Read("err")};
 }

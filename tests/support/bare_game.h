@@ -15,7 +15,8 @@ class BareGame : public testing::Test, public CapturedLog {
     for (int i = 0; i < count; ++i) game.Frame(1.0 / 60);
   }
 
-  engine::Game game{{.log = log, .speaker = std::make_unique<engine::SilentSpeaker>(app::AssetsFolder())}};
+  engine::Game game{
+      {.log = log, .speaker = std::make_unique<engine::SilentSpeaker>(app::AssetsFolder())}};
   engine::Scene& scene = game.scene();
 };
 

@@ -31,7 +31,8 @@ class PhysicsTest : public support::BareGame {
 
   Object& AddBlow(Vec2 at, bool swept = false) {
     Object& blow = scene.Add("blow", at);
-    blow.Add<Collider>(ColliderDef{.shape = Shape::Circle(1), .meets = kTarget, .trigger = true, .swept = swept});
+    blow.Add<Collider>(
+        ColliderDef{.shape = Shape::Circle(1), .meets = kTarget, .trigger = true, .swept = swept});
     return blow;
   }
 

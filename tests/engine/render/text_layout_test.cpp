@@ -23,7 +23,8 @@ TEST(RichText, DropsTagsEvenUnopenedOnesAndKeepsWhatOnlyLooksLikeOne) {
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(ToLetters(text, {.rich = true})), shown);
 
-  const auto letters = ToLetters("<color=red>a<size=40>b</size></color>c", {.size = 20, .rich = true});
+  const auto letters =
+      ToLetters("<color=red>a<size=40>b</size></color>c", {.size = 20, .rich = true});
   EXPECT_EQ(letters[1].color, (Color{1, 0, 0}));
   EXPECT_EQ(letters[1].size, 40);
   EXPECT_EQ(letters[2].color, kWhite);
@@ -33,7 +34,8 @@ TEST(RichText, DropsTagsEvenUnopenedOnesAndKeepsWhatOnlyLooksLikeOne) {
 TEST(TextLayout, TextNeverLeavesItsArea) {
   const Rect area{{0, 0}, {200, 60}};
   for (const bool wrap : {false, true}) {
-    for (const std::string& text : {std::string("dua kata yang cukup panjang"), std::string(5000, 'W')}) {
+    for (const std::string& text :
+         {std::string("dua kata yang cukup panjang"), std::string(5000, 'W')}) {
       const TextStyle style{.size = 24, .wrap = wrap};
       std::vector<Letter> letters = ToLetters(text, style);
       LayOutText(letters, style, area, [](char32_t, char32_t) { return 0.5f; });

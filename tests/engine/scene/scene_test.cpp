@@ -30,11 +30,12 @@ class SceneTest : public support::BareGame {
 };
 
 TEST_F(SceneTest, ATemplateIsCreatedWholeAndStartsAfterItsSpawnerHasSetItsFields) {
-  const Template pair{"pair", [&](Object& root) {
-                        root.Add<Witness>(journal, "a");
-                        root.Spawn({"inner", [&](Object& inner) { inner.Add<Witness>(journal, "b"); }});
-                        journal.push_back("built");
-                      }};
+  const Template pair{
+      "pair", [&](Object& root) {
+        root.Add<Witness>(journal, "a");
+        root.Spawn({"inner", [&](Object& inner) { inner.Add<Witness>(journal, "b"); }});
+        journal.push_back("built");
+      }};
   Object& copy = scene.Spawn(pair);
   EXPECT_THAT(Take(), ElementsAre("built", "a created", "b created"));
 

@@ -17,7 +17,9 @@ TEST(FirstRun, TheTitleLeadsToAWelcomeThatIsShownOnceAndAgainAfterAReset) {
     play.Step(2.9);
     EXPECT_EQ(play.SceneName(), "Loading");
     play.Step(0.2);
-    EXPECT_TRUE(play.Shows("objPanelAwalBanget/Selamat! Karakter pertama Anda (Boran) telah diberikan secara gratis."));
+    EXPECT_TRUE(
+        play.Shows("objPanelAwalBanget/Selamat! Karakter pertama Anda (Boran) telah diberikan "
+                   "secara gratis."));
     EXPECT_EQ(play.Int("KarakterAktif", -1), 0);
     EXPECT_EQ(play.Int("KarakterTelahBeli0"), 1);
     EXPECT_EQ(play.Text("coin"), "0");
