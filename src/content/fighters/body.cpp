@@ -100,6 +100,8 @@ std::vector<AnimatorState> BasicStates(float walkCycle, int knockBackPriority, i
       {Taunt(), parameters::kEmote, Entry::Flag, tauntPriority},
       {DustyWalk(walkCycle), parameters::kJalan, Entry::Flag, priority::kWalk},
       {Jump(), parameters::kLompat, Entry::Trigger, priority::kJump},
+      {Frozen(), parameters::kBeku, Entry::Flag, priority::kPunch},
+      {Dizzy(), parameters::kPusing, Entry::Flag, priority::kJump},
       OnWalkingLegs({Flinch(), parameters::kKenaPukul, Entry::Trigger, priority::kPunch}),
       {KnockBack(), parameters::kMental, Entry::Trigger, knockBackPriority},
       {Fall(), parameters::kMati, Entry::Flag, priority::kDead},

@@ -11,7 +11,7 @@ Rig& AddBody(Object& root, std::string sheet, const char* tag);
 // Fills in what every kind of health shows and plays. The bar floats `barHeight` above the centre.
 void DressHealth(Health& health, Animator& anim, float barHeight);
 
-// Walking, jumping, flinching, being knocked back, taunting and dying.
+// Walking, jumping, flinching, being knocked back, stunned or frozen, taunting and dying.
 std::vector<AnimatorState> BasicStates(float walkCycle, int knockBackPriority, int tauntPriority);
 
 // Adds the attack's hit object, and returns the state whose clip switches it on.

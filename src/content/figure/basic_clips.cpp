@@ -20,15 +20,20 @@ constexpr Stance kLying{.roll = -88,
                         .held = BonePose::kHidden,
                         .shift = {10, 0}};
 
-// Stars that circle a fallen figure's head.
-Track DizzyStar(float phase, float from, float to) {
+// Stars that circle a figure's head.
+Track DizzyStar(Vec2 head, float phase, float from, float to) {
   constexpr float kInterval = 0.1f;
   Track star{.sprite = "effects/star", .unit = kRigUnit};
   for (float time = from; time <= to; time += kInterval) {
     const Vec2 around = Heading(phase + time * 300) * Vec2{2.8f, 0.8f};
-    star.keys.push_back({time, Vec2{-5, 1} + around, time * 200});
+    star.keys.push_back({time, head + around, time * 200});
   }
   return star;
+}
+
+std::vector<Track> DizzyStars(Vec2 head, float from, float to) {
+  return {DizzyStar(head, 0, from, to), DizzyStar(head, 120, from, to),
+          DizzyStar(head, 240, from, to)};
 }
 
 }  // namespace
@@ -179,6 +184,39 @@ Clip KnockBack() {
           .cues = {{0.4f, "sfx/land"}}};
 }
 
+Clip Dizzy() {
+  constexpr float kOneRound = 1.2f;
+  const Stance back{.lean = -12,
+                    .head = -12,
+                    .face = face::kHurt,
+                    .nearArm = {-18, -8},
+                    .farArm = {10, 25},
+                    .nearLeg = {-5, -25},
+                    .farLeg = {30, -5},
+                    .prop = 100};
+  Stance forth = back;
+  forth.lean = 14;
+  forth.head = 12;
+  forth.nearArm = {8, 12};
+  return {.name = "pusing",
+          .length = kOneRound,
+          .loop = true,
+          .poses = {{0, back}, {kOneRound / 2, forth}},
+          .tracks = DizzyStars({-1, 6}, 0, kOneRound + 0.05f)};
+}
+
+Clip Frozen() {
+  const Stance stiff{.lean = -6,
+                     .face = face::kTense,
+                     .nearArm = {-40, 60},
+                     .farArm = {40, 150},
+                     .nearLeg = {-8, -4},
+                     .farLeg = {20, 6}};
+  Stance shiver = stiff;
+  shiver.shift = {3, 0};
+  return {.name = "beku", .length = 0.12f, .loop = true, .poses = {{0, stiff}, {0.06f, shiver}}};
+}
+
 Clip Fall() {
   constexpr float kLength = 12;
   const Stance toppling{.roll = -40,
@@ -199,8 +237,7 @@ Clip Fall() {
                     {0.5f, kLying, Ease::In},
                     {0.62f, bounce, Ease::Out},
                     {0.76f, kLying, Ease::In}},
-          .tracks = {DizzyStar(0, 0.6f, kLength), DizzyStar(120, 0.6f, kLength),
-                     DizzyStar(240, 0.6f, kLength)},
+          .tracks = DizzyStars({-5, 1}, 0.6f, kLength),
           .cues = {{0, "sfx/knockout"}, {0.5f, "sfx/thud"}}};
 }
 

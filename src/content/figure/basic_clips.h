@@ -11,6 +11,8 @@ Clip Walk(float cycle = 0.5f);
 Clip Jump();
 Clip Flinch();
 Clip KnockBack();
+Clip Dizzy();
+Clip Frozen();
 Clip Fall();
 Clip Taunt();
 

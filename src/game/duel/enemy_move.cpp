@@ -3,6 +3,7 @@
 #include "game/common/layers.h"
 #include "game/duel/enemy_health.h"
 #include "game/duel/ui_manager.h"
+#include "game/fighter/fighter.h"
 
 namespace game {
 
@@ -31,7 +32,6 @@ struct Band {
 constexpr Band kBands[] = {{7, Slot::Pukul}, {10, Slot::S3}, {15, Slot::S2}, {20, Slot::S1}};
 
 constexpr float kBackAtCentre = 2;
-constexpr float kStunSeconds = 2;
 
 float Towards(const Object& from, const Object& to) {
   return to.Position().x > from.Position().x ? 1 : -1;
@@ -50,6 +50,7 @@ void EnemyMove::OnStart() {
 }
 
 void EnemyMove::OnFrame(float) {
+  anim->SetBool(parameters::kPusing, sedangMental);
   if (modeBantai) return;
   if (sedangDiUltimate || isFrozen) {
     anim->SetBool(parameters::kJalan, false);

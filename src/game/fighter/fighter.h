@@ -7,6 +7,8 @@ namespace game {
 
 // Of fighters and villains alike; a skill that takes gravity away puts this back.
 inline constexpr float kFighterGravityScale = 5;
+// How long a villain stays stunned.
+inline constexpr float kStunSeconds = 2;
 
 // What a player can make their fighter do. The first four are the attack slots.
 enum class Action { Pukul, S1, S2, S3, Jump, Medkit, Ultimate };

@@ -1,7 +1,7 @@
 #include "game/skills/boran.h"
 
-#include "game/fighter/fighter_move.h"
 #include "game/fighter/tag_karakter.h"
+#include "game/skills/handling.h"
 
 namespace game {
 
@@ -21,30 +21,22 @@ void ContactSkill::OnContactEnd(Object& other) {
 }
 
 void BoranS1::EksekusiSkill() {
-  constexpr float kHoldSeconds = 1.5f;
   Object* musuh = touched_ ? RootOf(*touched_) : nullptr;
   if (!musuh) return SetLit(false);
   Animate();
   SetLit(false);
-  fighter().Hold(*musuh, kHoldSeconds);
-  if (auto* body = musuh->Find<Body>()) {
-    body->velocity = {};
-    body->gravityScale = 0;
-    body->kinematic = true;
-  }
+  Hold(*musuh);
   Run(LemparMusuh(musuh));
 }
 
 Routine BoranS1::LemparMusuh(Ref<Object> musuhTertangkap) {
+  Weightless grabbed(*musuhTertangkap);
+  grabbed.Pin();
   co_await Seconds(0.2);
-  if (musuhTertangkap) {
-    musuhTertangkap->SetPosition(object().Position() + Vec2{0, 8});
-    if (auto* body = musuhTertangkap->Find<Body>()) {
-      const Vec2 arahLemparan{object().Get<FighterMove>().arahKiri ? 1.f : -1.f, 0.5f};
-      body->kinematic = false;
-      body->gravityScale = kFighterGravityScale;
-      body->AddForce(Normalized(arahLemparan) * lemparKekuatan);
-    }
+  if (musuhTertangkap) PlaceClear(*musuhTertangkap, object().Position() + Vec2{0, 8});
+  if (Body* body = grabbed.Release()) {
+    const Vec2 arahLemparan{-Forward(), 0.5f};
+    body->AddForce(Normalized(arahLemparan) * lemparKekuatan);
   }
   touched_ = nullptr;
   StartCooldown();

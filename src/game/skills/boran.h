@@ -27,7 +27,7 @@ class BoranS1 : public ContactSkill {
  public:
   float lemparKekuatan = 500;
 
-  BoranS1() : ContactSkill(Slot::S1) {}
+  BoranS1() : ContactSkill(Slot::S1) { holdSeconds = kStunSeconds; }
 
   void EksekusiSkill() override;
 

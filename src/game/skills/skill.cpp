@@ -1,5 +1,6 @@
 #include "game/skills/skill.h"
 
+#include "game/fighter/fighter_move.h"
 #include "game/fighter/tag_karakter.h"
 
 namespace game {
@@ -37,6 +38,12 @@ std::vector<Object*> Skill::Enemies() const { return RootsTagged(scene(), fighte
 
 bool Skill::IsEnemy(const Object& touched) const {
   return !touched.tag().empty() && touched.tag() == fighter().EnemyTag();
+}
+
+float Skill::Forward() const { return object().Get<FighterMove>().arahKiri ? -1 : 1; }
+
+void Skill::Hold(Object& musuh) const {
+  if (holdSeconds > 0) fighter().Hold(musuh, holdSeconds);
 }
 
 void Skill::SetLit(bool lit) {

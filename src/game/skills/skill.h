@@ -39,6 +39,10 @@ class Skill : public FighterPart {
   // The roots of all enemies, oldest first.
   std::vector<Object*> Enemies() const;
   bool IsEnemy(const Object& touched) const;
+  // 1 while the fighter walks or stands facing right, else -1.
+  float Forward() const;
+  // Keeps that enemy from acting, if this skill holds its victims.
+  void Hold(Object& musuh) const;
 
   void Animate() { anim->SetTrigger(WordOf(slot)); }
   void SetLit(bool lit);
@@ -55,6 +59,8 @@ class Skill : public FighterPart {
   // What a press is sent as.
   Action action;
   float secondsPerCount = 1;
+  // 0 for a skill that leaves its victims free.
+  float holdSeconds = 0;
 };
 
 }  // namespace game

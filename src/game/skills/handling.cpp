@@ -1,0 +1,47 @@
+#include "game/skills/handling.h"
+
+#include "game/common/layers.h"
+#include "game/fighter/fighter.h"
+
+namespace game {
+
+void PlaceClear(Object& figure, Vec2 to) {
+  const Vec2 half = figure.Get<Collider>().shape.size / 2;
+  for (const Vec2 side : {Vec2{0, -half.y}, Vec2{0, half.y}, Vec2{-half.x, 0}, Vec2{half.x, 0}}) {
+    const auto hit =
+        figure.game().physics().CastRay(to, Normalized(side), Length(side), layers::kGround);
+    if (hit) to = hit->point - side;
+  }
+  figure.SetPosition(to);
+}
+
+void Teleport(Object& figure, Vec2 to, const Template& puff) {
+  const Vec2 from = figure.Position();
+  PlaceClear(figure, to);
+  if (!puff) return;
+  for (const Vec2 end : {from, figure.Position()}) figure.game().scene().Spawn(puff, end);
+}
+
+void SetVelocity(const Object& figure, Vec2 velocity) {
+  if (auto* body = figure.Find<Body>()) body->velocity = velocity;
+}
+
+Weightless::Weightless(const Object& figure) : body_(figure.Find<Body>()) {
+  if (body_) body_->gravityScale = 0;
+}
+
+void Weightless::Pin() {
+  if (!body_) return;
+  body_->velocity = {};
+  body_->kinematic = true;
+}
+
+Body* Weightless::Release() {
+  Body* body = std::exchange(body_, nullptr);
+  if (!body) return nullptr;
+  body->gravityScale = kFighterGravityScale;
+  body->kinematic = false;
+  return body;
+}
+
+}  // namespace game

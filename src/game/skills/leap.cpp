@@ -1,0 +1,54 @@
+#include "game/skills/leap.h"
+
+#include "game/skills/handling.h"
+
+namespace game {
+
+std::vector<Object*> PirsaS3::EnemiesInReach() const {
+  // Two who stand on one floor settle at heights that differ by less than this.
+  constexpr float kLevel = 0.1f;
+  std::vector<Object*> enemies = Enemies();
+  std::erase_if(enemies, [this](const Object* musuh) {
+    const Vec2 offset = OffsetTo(*musuh);
+    return std::abs(offset.x) > jangkauanSkillX || offset.y <= kLevel || offset.y > jangkauanSkill;
+  });
+  return enemies;
+}
+
+void PirsaS3::EksekusiSkill() {
+  Skill::EksekusiSkill();
+  Object* lowest = Least([](Vec2 offset) { return offset.y; }, jangkauanSkill);
+  if (lowest) Run(MelompatKeMusuh(lowest));
+}
+
+Routine PirsaS3::MelompatKeMusuh(Ref<Object> targetMusuh) {
+  SetVelocity(object(), Vec2{Normalized(OffsetTo(*targetMusuh)).x, 1} * kecepatanLompat);
+  co_await Seconds(0.5);
+  if (targetMusuh) co_await MembantingMusuh(targetMusuh);
+}
+
+Routine PirsaS3::MembantingMusuh(Ref<Object> targetMusuh) {
+  SetVelocity(object(), {});
+  co_await Seconds(0.2);
+  SetVelocity(object(), {0, -kecepatanTurun});
+  co_await Seconds(0.5);
+  if (targetMusuh) SetVelocity(*targetMusuh, {0, -kecepatanTurunMusuh});
+}
+
+void HajiJambolS3::EksekusiSkill() {
+  if (sedangMenendang_) return;
+  Skill::EksekusiSkill();
+  Run(SkillLompatDanTendang());
+}
+
+Routine HajiJambolS3::SkillLompatDanTendang() {
+  auto& rb = object().Get<Body>();
+  sedangMenendang_ = true;
+  rb.velocity.y = tinggiLompatan;
+  co_await Seconds(0.5);
+  rb.velocity.y = -kecepatanTurun;
+  co_await Seconds(0.5);
+  sedangMenendang_ = false;
+}
+
+}  // namespace game
