@@ -14,8 +14,7 @@ struct Suite {
 
 constexpr Suite kSuites[] = {
     {"startup", bench::Startup}, {"balance", bench::Balance}, {"match", bench::Match},
-    {"horde", bench::Horde},     {"rooms", bench::Rooms},     {"startup", bench::Startup},
-    {"balance", bench::Balance}, {"shops", bench::Shops},     {"rooms", bench::Rooms},
+    {"horde", bench::Horde},     {"rooms", bench::Rooms},     {"shops", bench::Shops},
 };
 
 bool RunApart(const Suite& suite) {
