@@ -26,5 +26,6 @@ void Match();
 void Horde();
 void Shops();
 void Rooms();
+void Boards();
 
 }  // namespace bench

@@ -14,7 +14,8 @@ struct Suite {
 
 constexpr Suite kSuites[] = {
     {"startup", bench::Startup}, {"balance", bench::Balance}, {"match", bench::Match},
-    {"horde", bench::Horde},     {"rooms", bench::Rooms},     {"shops", bench::Shops},
+    {"horde", bench::Horde},     {"rooms", bench::Rooms},     {"boards", bench::Boards},
+    {"shops", bench::Shops},
 };
 
 bool RunApart(const Suite& suite) {

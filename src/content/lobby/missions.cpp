@@ -78,7 +78,7 @@ Object& AddRankMissions(const Lobby& lobby, const Dialog& dialog, const MessageP
   auto& misi = lobby.AddComponent<MisiKeahlian>("MisiKeahlian");
   misi.objItemMisi = MissionRow("icons/coin");
   misi.wadahMisi = AddPage(dialog, "misiPangkat");
-  for (size_t title = 0; title < MisiKeahlian::kNamaPeringkat.size(); ++title) {
+  for (size_t title = 0; title < kNamaPeringkat.size(); ++title) {
     misi.gambarKelompok.push_back(fmt::format("icons/rank-{}", title));
   }
   misi.panelPesanSelamat = message;

@@ -1,7 +1,9 @@
+#include "content/ads/ad_offer.h"
 #include "content/figure/figure.h"
 #include "content/lobby/lobby.h"
 #include "content/lobby/slot_machine.h"
 #include "content/ui/tabs.h"
+#include "game/lobby/ads/iklan_berhadiah.h"
 #include "game/lobby/spins/event_keberuntungan.h"
 
 namespace content {
@@ -18,9 +20,23 @@ Label& AddBalance(Object& side) {
                   Bold(40, kWhite, Align::End));
 }
 
+void AddRedDiamondAd(const Lobby& lobby, Object& side, MessagePanel thanks) {
+  Object& face =
+      AddPlate(side, "btnIklanBerhadiah", {kBottom, {0, -66}, {kSideWidth, 124}}, Raised(kGreen))
+          .object();
+  AddIcon(face, "ikon", {kTop, {-62, 42}, {58, 58}}, "icons/tv");
+  AddLabel(face, "jumlah", {kTop, {8, 42}, {60, 48}}, "+1", Bold(38));
+  AddIcon(face, "hadiah", {kTop, {66, 44}, {52, 52}}, "icons/gem-red");
+  auto& iklan = lobby.AddComponent<IklanBerhadiahDiamondMerah>("IklanBerhadiahDiamondMerah");
+  iklan.btnIklanBerhadiah = MakeButton(face);
+  iklan.txtCd = AddLabel(face, "txtCd", {kBottom, {0, -32}, {200, 38}}, "", Bold(28));
+  iklan.panelPesanSelamat = std::move(thanks);
+}
+
 }  // namespace
 
 void AddSpins(const Lobby& lobby) {
+  const MessagePanel thanks = AddAdThanks(lobby.panels, "icons/gem-red");
   const Dialog dialog =
       AddDialog(lobby.panels, "panelSpin", "Spin Keberuntungan", Vec2{1120, 640}, kPurple);
   Opens(AddMenuCard(lobby, MenuCard::Spin, "spin"), dialog.root);
@@ -47,8 +63,7 @@ void AddSpins(const Lobby& lobby) {
   AddLabel(side, "petunjuk", {kTop, {0, 340}, {-8, 130}, {1, 0}},
            "Lima gambar yang sama jadi milikmu! Cari diamond merah lewat misi karakter atau iklan.",
            Prose(21));
-  // For the button of the red-diamond ad.
-  AddBox(side, "tempatIklanSpin", {kBottom, {0, -70}, {kSideWidth, 136}});
+  AddRedDiamondAd(lobby, side, thanks);
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/ads/result_ads.h"
 #include "content/fighters/fighter_template.h"
 #include "content/match/arena.h"
 #include "content/match/results.h"
@@ -27,7 +28,7 @@ ResultPanel AddResult(const Hud& hud, Hasil hasil) {
   const std::string word = hasil == Hasil::Winner ? "Winner" : "Defeat";
   const ResultPanel panel =
       AddResultPanel(hud, hasil, "panel" + word, "textHadiah" + word, "ButtonPlayIklan");
-  LeadsToLobby(panel.leave);
+  LeavesThroughAd(hud, panel);
   return panel;
 }
 
@@ -55,6 +56,7 @@ Hud AddMatch(Scene& scene, MatchSpawner& spawner, float playerX, const char* mus
 GameplayManager& AddGameplayManager(Scene& scene, const Hud& hud) {
   auto& manager = scene.Add("GameplayManager").Add<GameplayManager>();
   const ResultPanel defeat = AddResult(hud, Hasil::Defeat);
+  OfferDoubledPay(hud, defeat, Hasil::Defeat);
   manager.panelDefeat = defeat.root;
   manager.textHadiahDefeat = defeat.coin;
   return manager;
@@ -101,6 +103,7 @@ void BuildDuel(Scene& scene) {
 
   GameplayManager& manager = AddGameplayManager(scene, hud);
   const ResultPanel winner = AddResult(hud, Hasil::Winner);
+  OfferDoubledPay(hud, winner, Hasil::Winner);
   manager.timerText = AddClock(hud, 0);
   manager.panelWinner = winner.root;
   manager.textHadiahWinner = winner.coin;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/text.h"
 #include "engine/web/links.h"
 
 namespace engine {
@@ -164,7 +165,7 @@ class WebClient::Worker {
 
 std::string Excerpt(std::string_view text) {
   constexpr size_t kLongest = 500;
-  std::string excerpt(text.substr(0, kLongest));
+  std::string excerpt = EncodeUtf8(DecodeUtf8(text.substr(0, kLongest)));
   std::erase_if(excerpt, [](unsigned char each) { return each < ' ' && each != '\n'; });
   return text.size() > kLongest ? excerpt + "..." : excerpt;
 }

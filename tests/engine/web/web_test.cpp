@@ -8,6 +8,7 @@
 #include "engine/web/pinger.h"
 #include "engine/web/web_client.h"
 #include "support/captured_log.h"
+#include "support/site.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -16,28 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
-
-// Runs a server, whose routes are set, on a free loopback port.
-class Site {
- public:
-  explicit Site(httplib::Server& server)
-      : server_(server),
-        address_(fmt::format("127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"))),
-        thread_([&server] { server.listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~Site() { server_.stop(); }
-
-  const std::string& Address() const { return address_; }
-  std::string Url(std::string_view path) const {
-    return fmt::format("http://{}{}", address_, path);
-  }
-
- private:
-  httplib::Server& server_;
-  std::string address_;
-  std::jthread thread_;
-};
+using support::Site;
 
 template <class T>
 T Await(Service& service, const Pending<T>& pending) {

@@ -2,7 +2,6 @@
 
 #include "game/common/keys.h"
 #include "game/common/scene_names.h"
-#include "game/common/wallet.h"
 
 namespace game {
 
@@ -26,21 +25,18 @@ void IklanButton::ButtonPlayIklan() {
 
 void IklanButton::ButtonKali2hadiah(std::string_view status) {
   if (sudahDigandakan_ || (status != "win" && status != "lose")) return;
-  const int coin = status == "win" ? 4300 : 3400;
-  const int dm = status == "win" ? 4 : 2;
+  const Hadiah hadiah = HadiahDuel(status == "win" ? Hasil::Winner : Hasil::Defeat);
   Tayangkan([=, this] {
     sudahDigandakan_ = true;
     // At once, or a quick tap on the way back would meet a second ad.
     keys::kCdIklanBerjalan.Write(prefs(), 0);
-    BayarSetelah(1, [=, this] { KirimHadiah(coin, dm); });
+    BayarSetelah(1, [=, this] { KirimHadiah(hadiah); });
   });
 }
 
-void IklanButton::KirimHadiah(int coin, int dm) {
+void IklanButton::KirimHadiah(Hadiah hadiah) {
   keys::kCdIklanBerjalan.Write(prefs(), 0);
-  Wallet wallet(prefs());
-  wallet.Credit(Currency::Coin, coin);
-  wallet.Credit(Currency::Diamond, dm);
+  Bayar(prefs(), hadiah);
   for (Object* menu : {menuIklan01, menuIklan02}) {
     if (menu) menu->SetActive(false);
   }

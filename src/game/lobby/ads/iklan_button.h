@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/duel/hadiah.h"
 #include "game/lobby/ads/siklus_iklan.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class IklanButton : public SiklusIklan {
   void ButtonKali2hadiah(std::string_view status);
 
  private:
-  void KirimHadiah(int coin, int dm);
+  void KirimHadiah(Hadiah hadiah);
 
   bool sudahDigandakan_ = false;
 };

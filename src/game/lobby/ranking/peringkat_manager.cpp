@@ -6,7 +6,6 @@ namespace game {
 
 namespace {
 
-constexpr std::array kNamaPeringkat{"Private", "Corporal", "Sergeant", "Lieutenant", "Captain"};
 constexpr int kBintang = 5;
 constexpr int kPoinPerGelar = 25;
 constexpr int kPuncak = kPoinPerGelar * kNamaPeringkat.size();

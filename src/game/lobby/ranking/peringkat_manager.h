@@ -6,6 +6,9 @@
 
 namespace game {
 
+inline constexpr std::array kNamaPeringkat{"Private", "Corporal", "Sergeant", "Lieutenant",
+                                           "Captain"};
+
 // The rank badge: five titles of five sub-levels of five stars, and a plain count beyond those.
 class PeringkatManager : public Component {
  public:
