@@ -70,7 +70,6 @@ Object& AddDeathPanel(Object& canvas) {
 Object& AddPickUp(Object& canvas, std::string name, float x, const char* bottle, std::string text,
                   Color color) {
   Object& pickUp = AddHidden(canvas, std::move(name), {kBottomRight, {x, -196}});
-  pickUp.Add<Animator>(Clip{.name = "ambil", .cues = {{0, "sfx/pickup"}}});
   Object& mover = AddMover(pickUp, {{0, {0, -40}, 0, {1, 1}, 0},
                                     {.time = 0.3f, .ease = Ease::Overshoot},
                                     {2.5f, {0, 14}},
