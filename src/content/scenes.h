@@ -8,6 +8,7 @@ void AddScenes(Game& game);
 
 void BuildLoading(Scene& scene);
 void BuildLobby(Scene& scene);
+void BuildPenjara(Scene& scene);
 void BuildDuel(Scene& scene);
 void BuildBantai(Scene& scene);
 

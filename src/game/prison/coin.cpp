@@ -1,0 +1,62 @@
+#include "game/prison/coin.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/stage.h"
+#include "game/common/wallet.h"
+
+namespace game {
+
+void PenjaraCoins::TambahCoinsPenjara(int jumlah) {
+  Wallet(prefs()).Credit(Currency::PenjaraCoins, jumlah);
+  prefs().Save();
+  anim->SetTrigger("masuk");
+  suaraCoin->Play();
+}
+
+void PenjaraCoins::OnFrameEnd(float) {
+  textjumlahcoin->text = std::to_string(Wallet(prefs()).Balance(Currency::PenjaraCoins));
+}
+
+void Coin::OnStart() {
+  if (const auto* manager = scene().Instance<CoinTargetManager>()) targetCoin_ = manager->targetCoinUI;
+}
+
+void Coin::MulaiMenujuTarget() {
+  if (isMovingToTarget_ || !targetCoin_) return;
+  isMovingToTarget_ = true;
+  object().Get<Body>().simulated = false;
+  areaSentuhan->enabled = false;
+}
+
+void Coin::OnContactBegin(Object& other) {
+  if (other.tag() == tags::kSapuCoin) MulaiMenujuTarget();
+}
+
+void Coin::OnFrame(float dt) {
+  if (Ditekan(*areaSentuhan)) MulaiMenujuTarget();
+  if (!isMovingToTarget_) return;
+
+  const Vec2 tujuan = scene().Instance<Camera>()->ScreenToWorld(ScreenFrame(*targetCoin_).origin);
+  object().SetPosition(MoveTowards(object().Position(), tujuan, speed * dt));
+  if (Distance(object().Position(), tujuan) >= 0.1f) return;
+  scene().Instance<PenjaraCoins>()->TambahCoinsPenjara(1);
+  object().Destroy();
+}
+
+void SapuCoin::OnStart() {
+  posisiAwal_ = object().Position();
+  object().SetTag(tags::kUntagged);
+}
+
+void SapuCoin::Pegang() {
+  object().SetTag(tags::kSapuCoin);
+  object().Get<Animator>().SetBool("menyapu", true);
+}
+
+void SapuCoin::Lepas(Vec2) {
+  object().SetTag(tags::kUntagged);
+  object().Get<Animator>().SetBool("menyapu", false);
+  KembaliKeAwal();
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/prison/pukul_lempar.h"
+
+#include "engine/render/camera.h"
+#include "game/prison/pruwik_health.h"
+
+namespace game {
+
+namespace {
+
+// A body this near to where the finger wants it has caught up.
+constexpr float kCaughtUp = 0.01f;
+
+void Lukai(const Object& pruwik, const Template& efek) {
+  Scene& scene = pruwik.game().scene();
+  scene.Instance<PruwikHealth>()->KuranginDarah(1);
+  if (efek) scene.Spawn(efek, pruwik.Position()).DestroyAfter(0.7);
+}
+
+}  // namespace
+
+void KarakterBisaDipukul::OnFrame(float) {
+  if (Ditekan(object().Get<Collider>()) && jeda_.Lewat(game().clock(), delayPukul)) {
+    Dipukul(TitikJari(game()));
+  }
+}
+
+void KarakterBisaDipukul::Dipukul(Vec2 titik) {
+  object().Get<Body>().AddImpulse(Normalized(object().Position() - titik) * kekuatanPukul);
+  log().Info("Karakter dipukul!");
+  if (anim) anim->SetTrigger("kena pukul");
+  suaraTinju->Play();
+  Lukai(object(), prbEfekPukulan);
+}
+
+void CameraShake::OnFrame(float dt) {
+  Vec2 getar;
+  if (currentShakeDuration_ > 0) {
+    getar = random().InsideUnitCircle() * shakeMagnitude;
+    currentShakeDuration_ -= dt;
+  }
+  object().SetPosition(originalPosition_ + getar);
+}
+
+void PegangDanLempar::OnStart() {
+  rb_ = object().Get<Body>();
+  cameraShake_ = scene().Instance<Camera>()->object().Find<CameraShake>();
+}
+
+void PegangDanLempar::Pegang() {
+  rb_->velocity = ayunan_ = {};
+  rb_->gravityScale = 0;
+  rb_->fixedRotation = true;
+  sedangDilempar_ = false;
+  titikPegang_ = object().Position();
+}
+
+void PegangDanLempar::Seret(Vec2 tujuan) {
+  const Vec2 posisi = object().Position();
+  if (Distance(posisi, tujuan) > kCaughtUp) {
+    ayunan_ = tujuan - posisi;
+    waktuAyunan_ = game().clock().now();
+  }
+  // After a tap the punch's push is let go with the finger; it must not bend a real throw.
+  constexpr float kLongestTap = 0.5f;
+  if (Distance(titikPegang_, tujuan) > kLongestTap) rb_->velocity = {};
+
+  const Shape kotak = Shape::Box(object().Get<Collider>().Bounds().Size());
+  const bool bebas = game().physics().Overlap(kotak, tujuan, layerTembok).empty();
+  rb_->MoveTo(bebas ? tujuan : posisi);
+}
+
+// The body catches up with the finger in a single step, often just before the lift is reported.
+// A flick then still goes the way it was swung.
+Vec2 PegangDanLempar::ArahLempar(Vec2 tujuan) const {
+  constexpr double kFlickSeconds = 0.1;
+  const Vec2 sisa = tujuan - object().Position();
+  if (Length(sisa) > kCaughtUp) return Normalized(sisa);
+  const bool diayun = game().clock().now() - waktuAyunan_ <= ToTicks(kFlickSeconds);
+  return diayun ? Normalized(ayunan_) : Vec2{};
+}
+
+void PegangDanLempar::Lepas(Vec2 tujuan) {
+  rb_->gravityScale = 1;
+  rb_->fixedRotation = false;
+  const Vec2 arah = ArahLempar(tujuan);
+  if (anim) anim->SetTrigger("mental");
+  if (arah.x != 0) {
+    object().mirrored = arah.x > 0;
+    object().angle = 0;
+  }
+  if (arah != Vec2{}) game().speaker().Play("sfx/throw");
+  rb_->AddImpulse(arah * forceMultiplier);
+  sedangDilempar_ = true;
+}
+
+void PegangDanLempar::OnCollision(const Collision& collision) {
+  if (!sedangDilempar_ || !(collision.other.layer & layerTembok)) return;
+  sedangDilempar_ = false;
+  suaraTembok->Play();
+  if (cameraShake_) cameraShake_->Shake();
+  const Vec2 pantul = rb_->velocity - collision.normal * (2 * Dot(rb_->velocity, collision.normal));
+  rb_->velocity = pantul * 0.1f;
+  Lukai(object(), prbEfekPecahanBatu);
+}
+
+}  // namespace game
