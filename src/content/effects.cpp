@@ -30,12 +30,12 @@ Template Burst::Named(std::string name) const {
           }};
 }
 
-Template TextDarah(float height) {
-  return {"prbTextDarah", [height](Object& number) {
+Template TextDarah(float height, float scatter) {
+  return {"prbTextDarah", [height, scatter](Object& number) {
             // Scattered a little, so that a flurry of blows can be read.
             Random& random = number.game().random();
-            const Vec2 drift{random.Between(-3, 3), random.Between(2.5f, 4.5f)};
-            const float tilt = drift.x * -3;
+            const Vec2 drift{random.Between(-scatter, scatter), random.Between(2.5f, 4.5f)};
+            const float tilt = drift.x / scatter * -9;
             number.depth = depth::kNumber;
             Object& rising = number.AddChild("naik", {drift.x * 0.5f, height});
             Object& text = rising.AddChild("angka");

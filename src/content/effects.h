@@ -20,7 +20,8 @@ struct Burst {
   Template Named(std::string name) const;
 };
 
-// The floating number of a health change, `height` above where it is spawned.
-Template TextDarah(float height = 12);
+// The floating number of a health change, `height` above where it is spawned. It drifts up to
+// `scatter` to either side.
+Template TextDarah(float height = 12, float scatter = 3);
 
 }  // namespace content

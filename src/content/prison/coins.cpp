@@ -69,29 +69,39 @@ void AddBroom(const Prison& prison) {
                     .keys = {{0, {0, 0.6f}, 22},
                              {.time = 0.2f, .at = {0, 0.6f}, .angle = 52, .ease = Ease::Smooth},
                              {.time = 0.4f, .at = {0, 0.6f}, .angle = 22, .ease = Ease::Smooth}}};
-  const Clip sweeping{
-      .name = "menyapu", .length = 0.4f, .loop = true, .tracks = {swish}, .cues = {{0, "sfx/sweep"}}};
-  broom.Add<Animator>(Clip{.name = "diam", .tracks = {lying}},
-                      std::vector<AnimatorState>{{sweeping, "menyapu", AnimatorState::Entry::Flag}});
+  const Clip sweeping{.name = "menyapu",
+                      .length = 0.4f,
+                      .loop = true,
+                      .tracks = {swish},
+                      .cues = {{0, "sfx/sweep"}}};
+  broom.Add<Animator>(
+      Clip{.name = "diam", .tracks = {lying}},
+      std::vector<AnimatorState>{{sweeping, "menyapu", AnimatorState::Entry::Flag}});
 }
 
-// It crosses the floor once, in the time before the win panel, and then leans on the wall.
+// It crosses the floor once, in the time before the win panel, and then stands by the door.
 Object& AddScoop(const Prison& prison) {
   Object& scoop = prison.scene.Add("objSerokcoin", {0, kCell.min.y});
   scoop.SetTag(tags::kSapuCoin);
   scoop.SetActive(false);
   scoop.Add<Image>("prison/toys/scoop", kArtUnit);
   AddCoinCatcher(scoop, Shape::Box({4, 3}));
+  const auto putAway = [](Object& it) {
+    it.Get<Collider>().enabled = false;
+    it.depth = depth::kPickUp;
+  };
   const float end = kCell.max.x - 1.6f;
-  const Track run{.object = Track::kSelf,
-                  .keys = {{0, {-24, 0}},
-                           {0.8f, {-end - 4, 0}},
-                           {.time = 4, .at = {end, 0}, .ease = Ease::Smooth},
-                           {.time = 4.6f, .at = {end, 4}, .angle = 35, .ease = Ease::Overshoot}}};
-  scoop.Add<Animator>(Clip{.name = "menyerok",
-                           .length = 4.6f,
-                           .tracks = {run},
-                           .cues = {{1, "sfx/sweep"}, {2, "sfx/sweep"}, {3, "sfx/sweep"}}});
+  const Track run{
+      .object = Track::kSelf,
+      .keys = {{0, {-24, 0}},
+               {0.8f, {-end - 4, 0}},
+               {.time = 4, .at = {end, 0}, .ease = Ease::Smooth},
+               {.time = 4.6f, .at = {end - 0.8f, 2.2f}, .angle = -14, .ease = Ease::Overshoot}}};
+  scoop.Add<Animator>(
+      Clip{.name = "menyerok",
+           .length = 4.6f,
+           .tracks = {run},
+           .cues = {{1, "sfx/sweep"}, {2, "sfx/sweep"}, {3, "sfx/sweep"}, {4.2f, "", putAway}}});
   return scoop;
 }
 

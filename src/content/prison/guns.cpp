@@ -124,7 +124,8 @@ void AddGuns(const Prison& prison) {
   auto& bar = prison.AddComponent<SpawnerSenjataDenganButton>("SpawnerSenjataDenganButton");
   bar.spawnPoint = prison.root.AddChild("spawnPoint", {-12, -1});
   for (int slot = 0; const Gun& gun : kGuns) {
-    Button& card = AddToolCard(prison, slot++, "buttons", SkinsOf(gun).daftarSkin[0], gun.nama, kBlue);
+    Button& card =
+        AddToolCard(prison, slot++, "buttons", SkinsOf(gun).daftarSkin[0], gun.nama, kBlue);
     card.sound = "sfx/pop";
     bar.buttons.push_back(card);
     bar.prefabSenjata.push_back({"prefabSenjata", [&gun](Object& it) { BuildGun(it, gun); }});

@@ -50,7 +50,7 @@ void AddHealthBar(const Prison& prison, PruwikHealth& pruwik) {
   pruwik.mainBar =
       AddPlate(track, "mainBar", Place::Fill(4), {kRed.flat, 10, 0, kInk, 6, kRed.shade});
   AddLabel(track, "nama", Place::Fill(2), "Pruwik", Bold(22));
-  AddIcon(plate, "wajah", {kLeft, {-2, -2}, {104, 84}}, "prison/pruwik/portrait");
+  AddIcon(plate, "wajah", {kLeft, {-2, 0}, {100, 76}}, "prison/pruwik/portrait");
 }
 
 void AddWaysOut(const Prison& prison, MenagDaripruwek& menang) {
@@ -64,7 +64,8 @@ void AddWaysOut(const Prison& prison, MenagDaripruwek& menang) {
                           "ButtonPindahScene", "Keluar"),
           toLobby);
 
-  const Window win = AddWindow(prison.panels, "objpanelWin", "Menang!", {.size = {700, 440}}, kGreen);
+  const Window win =
+      AddWindow(prison.panels, "objpanelWin", "Menang!", {.size = {700, 440}}, kGreen);
   menang.objpanelWin = win.root;
   Object& picture = AddBox(win.body, "gambar", {kTop, {0, 128}});
   picture.Add<Image>("effects/rays", 0.66f).color = kYellow.flat;
@@ -73,8 +74,9 @@ void AddWaysOut(const Prison& prison, MenagDaripruwek& menang) {
            Bold(32, kYellow.flat));
   Closes(AddTextButton(win.body, "tutup", {kBottom, {-150, -42}, {270, 76}}, "Lanjut Main", kBlue),
          win.root);
-  OnClick(AddTextButton(win.body, "ButtonPindahScene", {kBottom, {150, -42}, {270, 76}}, "Ke Lobby"),
-          toLobby);
+  OnClick(
+      AddTextButton(win.body, "ButtonPindahScene", {kBottom, {150, -42}, {270, 76}}, "Ke Lobby"),
+      toLobby);
 }
 
 }  // namespace

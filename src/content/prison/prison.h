@@ -30,7 +30,8 @@ struct Prison {
 // An effect that was sized for a match, whose camera is much further away.
 Template Shrunk(Template effect, float scale = 0.45f);
 
-// A card of the bar along the bottom, counted from the left. Its label is the child "teks".
+// A card of the bar along the bottom, counted from the left; there is room for seven. Its label
+// is the child "teks".
 Button& AddToolCard(const Prison& prison, int slot, std::string name, std::string icon,
                     std::string title, Tone tone);
 

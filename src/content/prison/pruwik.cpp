@@ -21,8 +21,8 @@ struct Wound {
 };
 
 constexpr Wound kWounds[] = {
-    {"plaster", {-94, -4}},      {"bump", {94, 84}, -42},     {"bruise", {96, -6}, 20},
-    {"bump", {-92, 86}, 40},     {"stitches", {0, 102}, 6},   {"plaster", {140, 72}, 50},
+    {"plaster", {-94, -4}},  {"bump", {94, 84}, -42},   {"bruise", {96, -6}, 20},
+    {"bump", {-92, 86}, 40}, {"stitches", {0, 102}, 6}, {"plaster", {140, 72}, 50},
 };
 
 struct Limb {
@@ -137,9 +137,13 @@ void AddGrabAndPunch(Object& pruwik, Animator& anim) {
   lempar.layerTembok = layers::kTembok;
   lempar.anim = anim;
   lempar.suaraTembok = AddSound(pruwik, "suaraTembok", "sfx/wall");
-  const Burst rubble{
-      .sprite = "effects/ring", .size = 2.2f, .seconds = 0.6f, .chips = 9, .chip = "effects/shard"};
-  lempar.prbEfekPecahanBatu = Shrunk(rubble.Named("prbEfekPecahanBatu"), 0.5f);
+  const Burst rubble{.sprite = "effects/ring",
+                     .size = 1.9f,
+                     .seconds = 0.5f,
+                     .color = kCream.flat.WithAlpha(0.5f),
+                     .chips = 9,
+                     .chip = "effects/shard"};
+  lempar.prbEfekPecahanBatu = Shrunk(rubble.Named("prbEfekPecahanBatu"), 0.6f);
 
   auto& pukul = pruwik.Add<KarakterBisaDipukul>();
   pukul.anim = anim;
@@ -179,7 +183,7 @@ PruwikHealth& AddPruwik(const Prison& prison) {
   }
   // A minute of the strongest gun, or two and a half of the weakest.
   health.jumlahMaxDarah = 700;
-  health.prbTextDarah = Shrunk(TextDarah(9), kArtUnit / kPixel);
+  health.prbTextDarah = Shrunk(TextDarah(9, 8), kArtUnit / kPixel);
   health.anim = AddPruwikAnimator(pruwik);
 
   AddLimbs(pruwik);

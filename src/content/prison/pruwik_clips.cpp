@@ -67,7 +67,8 @@ Clip Mati() {
     for (int key = 0; key <= kKeys; ++key) {
       const float share = static_cast<float>(key) / kKeys;
       const Vec2 round = Heading(360 * (share + static_cast<float>(star) / kStars));
-      orbit.keys.push_back({clip.length * share, Vec2{0, 4} + round * Vec2{2.6f, 0.6f}, 360 * share});
+      orbit.keys.push_back(
+          {clip.length * share, Vec2{0, 4} + round * Vec2{2.6f, 0.6f}, 360 * share});
     }
     clip.tracks.push_back(std::move(orbit));
   }

@@ -14,7 +14,8 @@ void PruwikBoom::Ledak() {
   efekLedakan->SetActive(true);
   game().speaker().Play(suaraLedakan);
   const Vec2 pusat = object().Position();
-  for (Object* each : game().physics().Overlap(Shape::Circle(radiusLedakan), pusat, layers::kHurt)) {
+  for (Object* each :
+       game().physics().Overlap(Shape::Circle(radiusLedakan), pusat, layers::kHurt)) {
     if (each->tag() == tags::kEnemy) Hantam(*each, pusat, knockback, damage);
   }
   object().DestroyAfter(0.5);

@@ -18,7 +18,8 @@ void PenjaraCoins::OnFrameEnd(float) {
 }
 
 void Coin::OnStart() {
-  if (const auto* manager = scene().Instance<CoinTargetManager>()) targetCoin_ = manager->targetCoinUI;
+  if (const auto* manager = scene().Instance<CoinTargetManager>())
+    targetCoin_ = manager->targetCoinUI;
 }
 
 void Coin::MulaiMenujuTarget() {

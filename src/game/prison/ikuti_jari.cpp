@@ -9,7 +9,8 @@ void IkutiJari::OnFrame(float dt) {
     if (game().input().pointer().held) {
       Ikuti(*bagian, TitikJari(game()), posisiAwal);
     } else {
-      bagian->localPosition = Lerp(bagian->localPosition, posisiAwal, Clamp01(dt * kecepatanKembali));
+      bagian->localPosition =
+          Lerp(bagian->localPosition, posisiAwal, Clamp01(dt * kecepatanKembali));
     }
   }
 }

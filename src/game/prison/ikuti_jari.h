@@ -37,8 +37,9 @@ class MataIkutiTap : public IkutiJari {
 
  private:
   void Ikuti(Object& mata, Vec2 jari, Vec2 posisiAwal) override {
- GerakkanMata(mata, jari, posisiAwal); }
- void GerakkanMata(Object& mata, Vec2 sasaran, Vec2 posisiAwal) const;
+    GerakkanMata(mata, jari, posisiAwal);
+  }
+  void GerakkanMata(Object& mata, Vec2 sasaran, Vec2 posisiAwal) const;
 };
 
 class TarikBoneBerdasarkanSentuhan : public IkutiJari {

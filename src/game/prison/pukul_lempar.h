@@ -37,7 +37,8 @@ class CameraShake : public Component {
   float currentShakeDuration_ = 0;
 };
 
-// Add it before `KarakterBisaDipukul`: a press is both a grab and a punch, and a grab stops the body.
+// Add it before `KarakterBisaDipukul`: a press is both a grab and a punch, and a grab stops the
+// body.
 class PegangDanLempar : public BisaDiseret {
  public:
   float forceMultiplier = 10;

@@ -9,7 +9,8 @@ void Peluru::OnContactBegin(Object& other) {
   const bool kenaMusuh = other.tag() == tags::kEnemy;
   if (!kenaMusuh && other.tag() != tags::kWall) return;
   const Vec2 posisi = object().Position();
-  if (const Template& efek = kenaMusuh ? efekKenaEnemy : efekKenaTembok) scene().Spawn(efek, posisi);
+  if (const Template& efek = kenaMusuh ? efekKenaEnemy : efekKenaTembok)
+    scene().Spawn(efek, posisi);
   if (kenaMusuh) Hantam(other, posisi, knockbackForce, dmgPeluru);
   object().Destroy();
 }
@@ -42,7 +43,9 @@ void SenjataOtomatis::RotasiKeMusuhTerdekat() {
 
 Object* SenjataOtomatis::CariMusuhTerdekat() const {
   const std::vector<Object*> semua = scene().AllTagged(tags::kEnemy);
-  const auto jarak = [this](Object* each) { return Distance(each->Position(), object().Position()); };
+  const auto jarak = [this](Object* each) {
+    return Distance(each->Position(), object().Position());
+  };
   return semua.empty() ? nullptr : std::ranges::min(semua, {}, jarak);
 }
 

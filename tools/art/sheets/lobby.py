@@ -6,12 +6,13 @@ from shapely.geometry import Point
 
 import village
 from kit import (
-    BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, SKIN, SKIN2, STEEL, TEAL, WHITE, WOOD, YELLOW,
-    Sheet, ellipse, fill, gradient, line, mix, moved, original, placed, polygon, recoloured, rect,
+    BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, SKIN, SKIN2, SNOW, STEEL, TEAL, WHITE, WOOD,
+    YELLOW, Sheet, ellipse, fill, gradient, line, mix, moved, original, placed, polygon, recoloured, rect,
     shape, solid, star, union,
 )
 from landscape import band, cloud, graded, pennants, scenery, strewn
 from lettering import letters
+from sheets import pruwik
 
 WIDTH = 1760
 MODE_TILE = rect(-96, -65, 192, 130, 18) | rect(-96, 0, 192, 65)
@@ -122,12 +123,12 @@ def multiplayer_tile():
 
 def penjara_tile():
     bars = "".join(
-        solid(rect(x - 4, -64, 8, 128), STEEL, 2.5, shade=(3, 0)) for x in (-66, -36, 36, 66)
+        solid(rect(x - 4, -64, 8, 128), STEEL, 2.5, shade=(3, 0)) for x in (-72, -42, 42, 72)
     )
     fingers = line("M1,-7 H13 M1,0 H14 M1,7 H13", 2)
-    hand = placed(solid(rect(-14, -15, 28, 30, 10), SKIN, 3, shade=(3, -3), over=fingers), -66, 36)
+    hand = placed(solid(rect(-14, -15, 28, 30, 10), SNOW, 3, shade=(3, -3), over=fingers), -72, 36)
     hands = hand + placed(hand, scale=(-1, 1))
-    return sunburst(MODE_TILE, PURPLE) + head("borvik", -2, 56, 0.72) + bars + hands
+    return sunburst(MODE_TILE, PURPLE) + placed(pruwik.portrait(), 0, 16, scale=0.48) + bars + hands
 
 
 def title_line(text, y, size, colours, name):

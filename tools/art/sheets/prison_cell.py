@@ -81,10 +81,11 @@ def bunk():
 def poster():
     face = ellipse(0, 0, 27, 25) | polygon((-44, -20), (0, -8), (44, -20), (24, 6), (-24, 6))
     ink = "#8E6448"
-    sketch = (fill(face, "#B9D98A") + line(face, 2, ink) + fill(rect(-25, -13, 50, 15, 7), ink)
+    horn = shape("M8,-22 Q16,-28 15,-36 Q26,-28 21,-14Z")
+    sketch = (line(horn | moved(horn, scale=(-1, 1)), 2, ink) + fill(face, "#B9D98A") + line(face, 2, ink) + fill(rect(-25, -13, 50, 15, 7), ink)
               + fill(puffs((-10, -6, 5), (10, -6, 5)), PAPER[0]) + line("M-12,9 q12,12 24,0", 2.5, ink))
     return (prop(shape("M-58,-72 H58 V52 L40,72 H-58Z"), PAPER) + fill(word("DICARI", 0, -40, 27), "#D0605A")
-            + placed(sketch, y=2) + fill(word("PRUWIK", -3, 54, 21), ink) + fill(ellipse(0, -67, 4), EDGE))
+            + placed(sketch, y=5) + fill(word("PRUWIK", -3, 54, 21), ink) + fill(ellipse(0, -67, 4), EDGE))
 
 
 def tally():
