@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/fighters/moves.h"
+#include "content/villains/villain_moves.h"
 
 namespace content {
 

@@ -118,8 +118,7 @@ void BuildVillain(Object& root, size_t index) {
     const Attack& attack = *attacks[IndexOf(slot)];
     const Hit hit{HitName(family.word, slot), attack.dmg};
     AnimatorState& state = states.emplace_back(AddAttack(root, attack, slot, hit));
-    state.clip.cues.push_back(
-        {0, {}, [](Object& villain) { villain.Get<EnemyMove>().HadapiTarget(); }});
+    state.clip.cues.push_back(gang::Aim(0));
     if (slot == Slot::Pukul) state.yields = true;
     if (attack.script) {
       attack.script({root, slot, kNoTeam, hit, *root.FindChild(hit.name)});

@@ -8,8 +8,8 @@ namespace game {
 enum class VillainFamily { Borvik, Borvik2, Borvik3, Borvik4, Borvik5, Borvik6, Borvik7 };
 inline constexpr size_t kVillainFamilies = 7;
 
-// One attack of a villain, fired by `EnemyMove` while it is not cooling down. By itself it is a
-// plain one: it plays its clip, which switches on the hit object, and cools down.
+// One attack of a villain, fired by `EnemyMove`. By itself it is a plain one: it plays its clip,
+// which switches on the hit object, and cools down. A scripted one adds an `Effect`.
 class VillainSkill : public Component {
  public:
   VillainFamily family = VillainFamily::Borvik;
@@ -19,21 +19,28 @@ class VillainSkill : public Component {
   int cd = 0;
   bool sedangCd = false;
 
-  explicit VillainSkill(Slot slot) : slot(slot) {}
+  // The cooldown counts from `persiapan` seconds after the use.
+  explicit VillainSkill(Slot slot, double persiapan = 0) : slot(slot), persiapan_(persiapan) {}
 
-  virtual void EksekusiSkill() {
-    Animate();
-    Run(Cooldown());
-  }
+  // Does nothing while it cools down.
+  void EksekusiSkill();
 
  protected:
-  void Animate() { anim->SetTrigger(WordOf(slot)); }
+  virtual void Animate() { anim->SetTrigger(WordOf(slot)); }
+  // Runs beside the cooldown.
+  virtual Routine Effect() { co_return; }
 
-  Routine Cooldown() {
-    sedangCd = true;
-    if (cd > 0) co_await Seconds(cd);
-    sedangCd = false;
-  }
+  Object* Player() const;
+  bool IsDead() const;
+  // Dead, stunned, frozen or in either side's ultimate: its own skills must not carry it off.
+  bool IsHeld() const;
+  // As far along the way from the villain to `to` as a figure gets before a wall.
+  Vec2 ShortOfWalls(Vec2 to) const;
+
+ private:
+  Routine Cooldown();
+
+  double persiapan_;
 };
 
 }  // namespace game
