@@ -117,7 +117,6 @@ Template BolaBesi(const Hit& hit) {
             ball.build(object);
             Object& mark = object.FindChild("rupa")->AddChild("tanda");
             mark.depth = depth::kShadow - depth::kProjectile;
-            mark.scale = {1.8f, 0.6f};
             mark.Add<GroundShadow>("villain-props/target", kRigUnit * 1.4f);
           }};
 }
