@@ -90,11 +90,11 @@ VillainDef Borvik() {
   constexpr float kBlastRadius = 11;
   return {
       .color = kPurple.flat,
-      .pukul = Telegraphed(PropPunch(70, 0.35f), 1),
-      .s1 = {.cd = 6, .dmg = 110, .hit = Shape::Circle(2.5f), .clip = LemparPalu()},
-      .s2 = {.cd = 8, .dmg = 130, .hit = Shape::Box({4, 4}), .clip = HantamTanah(), .walks = false},
+      .pukul = Telegraphed(PropPunch(55, 0.35f), 2),
+      .s1 = {.cd = 6, .dmg = 90, .hit = Shape::Circle(2.5f), .clip = LemparPalu()},
+      .s2 = {.cd = 8, .dmg = 100, .hit = Shape::Box({4, 4}), .clip = HantamTanah(), .walks = false},
       .s3 = {.cd = 16,
-             .dmg = 120,
+             .dmg = 90,
              .hit = Shape::Circle(kBlastRadius - kFighterSize.x / 2),
              .clip = MinumJamu(),
              .script =

@@ -135,16 +135,16 @@ VillainDef Borvik2() {
   return {
       .color = kPink.flat,
       .barHeight = 12,
-      .pukul = Telegraphed(PropPunch(60, 0.3f), 1),
-      .s1 = {.cd = 4, .dmg = 110, .hit = Shape::Box({4, 9}), .clip = Lengkingan()},
+      .pukul = Telegraphed(PropPunch(55, 0.3f), 2),
+      .s1 = {.cd = 4, .dmg = 90, .hit = Shape::Box({4, 9}), .clip = Lengkingan()},
       .s2 = {.cd = 12,
-             .dmg = 60,
+             .dmg = 45,
              .hit = Shape::Box({4, 9}),
              .clip = Dangdutan(),
              .state = [](AnimatorState& state) { state.entry = AnimatorState::Entry::Flag; },
              .script = [](const Outfit& outfit) { outfit.root.Add<Borvik2S2>(); }},
       .s3 = {.cd = 13,
-             .dmg = 80,
+             .dmg = 60,
              .clip = PasangRadio(),
              .script =
                  [](const Outfit& outfit) {

@@ -127,9 +127,9 @@ VillainDef Borvik3() {
   return {
       .color = kOrange.flat,
       .barHeight = 11,
-      .pukul = Telegraphed(PropPunch(55, 0.28f), 1),
+      .pukul = Telegraphed(PropPunch(25, 0.28f), 1),
       .s1 = {.cd = 6,
-             .dmg = 150,
+             .dmg = 110,
              .hit = Shape::Box({8, 5}),
              .clip = Terbang(),
              .walks = false,
@@ -138,7 +138,7 @@ VillainDef Borvik3() {
                    outfit.root.Add<Borvik3S1>().kecepatanTerbang = kFlightSpeed;
                  }},
       .s2 = {.cd = 14,
-             .dmg = 50,
+             .dmg = 30,
              .clip = Menyala(),
              .state = GiveWay,
              .script =
@@ -146,7 +146,7 @@ VillainDef Borvik3() {
                    auto& skill = outfit.root.Add<Borvik3S2>();
                    skill.prbPerisai = PerisaiApi(outfit.hit, skill.durasiImun);
                  }},
-      .s3 = {.cd = 12, .dmg = 50, .clip = LemparBotol(), .state = GiveWay, .script = AddVolley},
+      .s3 = {.cd = 12, .dmg = 30, .clip = LemparBotol(), .state = GiveWay, .script = AddVolley},
   };
 }
 

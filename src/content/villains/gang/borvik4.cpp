@@ -126,8 +126,8 @@ Template BolaBesi(const Hit& hit) {
 VillainDef Borvik4() {
   return {
       .color = kSky.flat,
-      .pukul = Telegraphed(PropPunch(140, 0.5f), 2),
-      .s1 = {.cd = 5, .dmg = 150, .hit = Shape::Circle(2.5f), .clip = AyunRantai()},
+      .pukul = Telegraphed(PropPunch(95, 0.5f), 3),
+      .s1 = {.cd = 5, .dmg = 120, .hit = Shape::Circle(2.5f), .clip = AyunRantai()},
       .s2 = {.cd = 12,
              .clip = Bertahan(),
              .state = GiveWay,
@@ -137,7 +137,7 @@ VillainDef Borvik4() {
                    skill.prbPerisai = PerisaiBesi(skill.durasiImun);
                  }},
       .s3 = {.cd = 20,
-             .dmg = 100,
+             .dmg = 60,
              .clip = LontarBola(),
              .state = [](AnimatorState& state) { state.patience = 1; },
              .script =

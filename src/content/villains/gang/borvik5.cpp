@@ -112,9 +112,9 @@ VillainDef Borvik5() {
   return {
       .color = kOrange.flat,
       .barHeight = 12.2f,
-      .pukul = Telegraphed(PropPunch(110, 0.4f), 2),
+      .pukul = Telegraphed(PropPunch(70, 0.4f), 2),
       .s1 = {.cd = 5,
-             .dmg = 140,
+             .dmg = 110,
              .hit = Shape::Circle(3.5f),
              .clip = Terkam(),
              .walks = false,
@@ -132,7 +132,7 @@ VillainDef Borvik5() {
              .script =
                  [](const Outfit& outfit) { outfit.root.Add<Borvik5S2>().prbLubang = Lubang(); }},
       .s3 = {.cd = 12,
-             .dmg = 8,
+             .dmg = 6,
              .clip = HujanWortel(),
              .state = GiveWay,
              .script =

@@ -129,11 +129,11 @@ VillainDef Borvik6() {
   return {
       .color = kGreen.flat,
       .barHeight = 11.8f,
-      .pukul = Telegraphed(PropPunch(55, 0.3f), 1),
-      .s1 = {.cd = 5, .dmg = 160, .hit = Shape::Circle(2), .clip = TembakTank()},
+      .pukul = Telegraphed(PropPunch(40, 0.3f), 2),
+      .s1 = {.cd = 5, .dmg = 130, .hit = Shape::Circle(2), .clip = TembakTank()},
       .s2 = {.cd = 14, .clip = Hormat(), .state = GiveWay},
       .s3 = {.cd = 9,
-             .dmg = 220,
+             .dmg = 170,
              .clip = LuncurkanRudal(),
              .state =
                  [](AnimatorState& state) {
