@@ -21,6 +21,7 @@ double MedianFrameMilliseconds(drive::Driver& driver, int frames,
 
 // The suites. Each runs in a process of its own, so that its memory is its own.
 void Startup();
+void Lobby();
 void Balance();
 void Match();
 void Horde();

@@ -13,9 +13,9 @@ struct Suite {
 };
 
 constexpr Suite kSuites[] = {
-    {"startup", bench::Startup}, {"balance", bench::Balance}, {"match", bench::Match},
-    {"horde", bench::Horde},     {"rooms", bench::Rooms},     {"boards", bench::Boards},
-    {"shops", bench::Shops},
+    {"startup", bench::Startup}, {"lobby", bench::Lobby}, {"balance", bench::Balance},
+    {"match", bench::Match},     {"horde", bench::Horde}, {"rooms", bench::Rooms},
+    {"boards", bench::Boards},   {"shops", bench::Shops},
 };
 
 bool RunApart(const Suite& suite) {

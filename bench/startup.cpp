@@ -1,5 +1,4 @@
 #include "bench.h"
-#include "game/common/scene_names.h"
 
 namespace bench {
 
@@ -11,14 +10,6 @@ void Startup() {
   });
   Report("startup.first_frame", firstFrame, "ms");
   Report("title.frame_median", MedianFrameMilliseconds(*driver, 170), "ms");
-
-  const double load = Milliseconds([&] {
-    driver->Load(game::scenes::kLobby);
-    driver->Draw().Finish();
-  });
-  Report("lobby.load", load, "ms");
-  Report("lobby.frame_median", MedianFrameMilliseconds(*driver, 120), "ms");
-  Report("lobby.peak_memory", PeakMegabytes(), "MB");
 }
 
 }  // namespace bench

@@ -27,12 +27,10 @@ std::unique_ptr<Game> MakeGame(Launch launch) {
   made->Provide(std::make_unique<game::Settings>(std::move(launch.settings)));
   made->Provide(std::make_unique<game::VersiGame>(GAME_VERSION));
   made->Provide(std::make_unique<RoomClient>(log));
-  // A script's frames wait for the disk, so that they come out the same on every run.
-  made->Provide(std::make_unique<Gallery>(launch.picturesFolder,
-                                          std::chrono::seconds(launch.scripted ? 5 : 0)));
   const auto patience = launch.scripted ? launch.patience : std::chrono::milliseconds(0);
   made->Provide(std::make_unique<WebClient>(WebOptions{.patience = patience}));
   made->Provide(std::make_unique<Pinger>(patience));
+  made->Provide(std::make_unique<Gallery>(launch.picturesFolder, patience));
   made->Provide(std::make_unique<Ads>(*made));
   if (launch.scripted) {
     made->Provide<LinkOpener>(std::make_unique<RecordingLinkOpener>(log));

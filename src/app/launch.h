@@ -19,7 +19,8 @@ struct Launch {
   uint64_t seed = 1;
   // Played by a script: no sound device, and no link is opened.
   bool scripted = false;
-  // How long a scripted frame waits for the web, so that quick answers always land on the same one.
+  // How long a scripted frame waits for the web or the gallery, so that quick answers always land
+  // on the same one.
   std::chrono::milliseconds patience{250};
 };
 
