@@ -114,6 +114,7 @@ void BuildPenjara(Scene& scene) {
   AddCoins(frame, pruwik);
   AddBombs(frame);
   AddGuns(frame);
+  AddAd(frame);
 
   // Last, so that its panels lie over every other.
   AddWaysOut(frame, *pruwik.menagDaripruwek);

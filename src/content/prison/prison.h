@@ -41,5 +41,6 @@ Animator& AddPruwikAnimator(Object& pruwik);
 void AddCoins(const Prison& prison, PruwikHealth& pruwik);
 void AddBombs(const Prison& prison);
 void AddGuns(const Prison& prison);
+void AddAd(const Prison& prison);
 
 }  // namespace content::prison

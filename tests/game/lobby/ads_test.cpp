@@ -14,7 +14,7 @@ void WatchAd(Playtest& play) {
   ASSERT_TRUE(play.StepUntil([&] { return !AdIsOn(play); }, 10));
 }
 
-void StartLobbyAd(Playtest& play) {
+void StartCardAd(Playtest& play) {
   play.Tap("Iklan");
   play.Tap("btnIklanBerhadiah");
 }
@@ -35,7 +35,7 @@ void WinDuel(Playtest& play) {
 TEST(LobbyAdTest, PaysOnlyWhenWatchedToTheEnd) {
   Playtest play;
   play.OpenLobby();
-  StartLobbyAd(play);
+  StartCardAd(play);
   play.Step(4.5);
   EXPECT_EQ(play.Text("hitungMundur"), "1");
   EXPECT_EQ(play.game().speaker().Music(), "music/iklan");
@@ -57,7 +57,7 @@ TEST(LobbyAdTest, PaysOnlyWhenWatchedToTheEnd) {
 TEST(LobbyAdTest, KeepsItsCooldownInRealTimeAndServesLaterVisits) {
   Playtest play;
   play.OpenLobby();
-  StartLobbyAd(play);
+  StartCardAd(play);
   WatchAd(play);
   play.Load(scenes::kLoading);
   play.game().clock().timeScale = 0;
@@ -70,7 +70,7 @@ TEST(LobbyAdTest, KeepsItsCooldownInRealTimeAndServesLaterVisits) {
   play.prefs().SetFloat("iklanTimer_sisa", 300);
   play.Step(200);
   EXPECT_EQ(play.Text("txtCdIklan"), "");
-  StartLobbyAd(play);
+  StartCardAd(play);
   WatchAd(play);
   play.Frame();
   EXPECT_EQ(play.Int("jumlahCoin"), 10000);
@@ -80,14 +80,14 @@ TEST(LobbyAdTest, KeepsItsCooldownInRealTimeAndServesLaterVisits) {
 TEST(LobbyAdTest, ASceneChangeEndsItUnpaidAndAnotherIsLoaded) {
   Playtest play;
   play.OpenLobby();
-  StartLobbyAd(play);
+  StartCardAd(play);
   play.Load(scenes::kDuel);
   EXPECT_FALSE(AdIsOn(play));
   EXPECT_EQ(play.game().speaker().Music(), "music/duel");
   play.OpenLobby();
   play.Step(6);
   EXPECT_EQ(play.Int("jumlahCoin"), 0);
-  StartLobbyAd(play);
+  StartCardAd(play);
   EXPECT_TRUE(AdIsOn(play));
 }
 
@@ -112,6 +112,23 @@ TEST(SpinAdTest, RestsFor150SecondsAndPaysEvenIfTheLobbyIsLeftAtOnce) {
   play.Load(scenes::kLoading);
   play.Step(2);
   EXPECT_EQ(play.Int("DiamondMerah"), 2);
+}
+
+TEST(PrisonAdTest, PaysPrisonCoinsAndStaysShutWhileItRests) {
+  Playtest play;
+  play.Load(scenes::kPenjara);
+  StartCardAd(play);
+  WatchAd(play);
+  EXPECT_EQ(play.Text("txtCd"), "Cooldown: 150 detik");
+  play.Step(1.1);
+  EXPECT_EQ(play.Int("PenjaraCoins"), 200);
+  EXPECT_TRUE(play.Shows("Selamat! Kamu mendapatkan 200 koin."));
+  play.Tap("tutup");
+  play.Tap("Iklan");
+  EXPECT_FALSE(play.Shows("panelPlayIklan"));
+  play.Step(149);
+  StartCardAd(play);
+  EXPECT_TRUE(AdIsOn(play));
 }
 
 TEST(ResultAdTest, DoublesADuelsPayOnce) {
@@ -201,7 +218,7 @@ TEST(AdsTest, AUnitThatFailsToLoadHoldsNobodyUp) {
   play.prefs().SetFloat("cdIklanBerjalan", 200);
   WinDuel(play);
   play.Tap("ButtonPlayIklan");
-  StartLobbyAd(play);
+  StartCardAd(play);
   EXPECT_FALSE(AdIsOn(play));
 
   // Only the forced ad tries again.
