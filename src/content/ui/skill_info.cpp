@@ -12,7 +12,7 @@ constexpr const char* kSkillTexts[kRosterSize][3] = {
     {"Skill Y : dimana skill ini karakter akan membanting musuh ke belankang dan membuat musuh "
      "terpental menjauh dengan jarak tertentu, dan membuat efek stun. ",
      "Skill A : karakter bakalan menarik ketapelnya dan menembakkan kerikil lurus ke depan.",
-     "Skill B : kalau musuh sudah dekat, karakter bakalan berbalik menghadapnya dan menamparnya "
+     "Skill B : kalau musuh sudah dekat, karakter bakalan menyelinap melewatinya lalu menamparnya "
      "pakai sandal, sekalian nambah darah."},
     // Firla
     {"Skill Y : karakter bakalan melompat lalu men-smash kok sekeras-kerasnya ke arah musuh.",
