@@ -46,7 +46,7 @@ constexpr Spray kAnger{"effects/anger", 0.5f, 45};
 constexpr Spray kSteam{"effects/dust", 0.45f, 65};
 constexpr Spray kFlames{"effects/flame", 0.35f, 60};
 constexpr Spray kNotes{"effects/note", 0.45f, 55};
-constexpr Spray kIce{"effects/shard", 0.55f, -40};
+constexpr Spray kIce{"effects/frost", 0.24f, -40};
 constexpr Spray kCoins{"icons/coin", 0.5f, -45};
 
 struct Emoji {
