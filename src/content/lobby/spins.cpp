@@ -1,4 +1,5 @@
 #include "content/ads/ad_offer.h"
+#include "content/cosmetics/emoji.h"
 #include "content/figure/figure.h"
 #include "content/lobby/lobby.h"
 #include "content/lobby/slot_machine.h"
@@ -10,7 +11,6 @@ namespace content {
 
 namespace {
 
-constexpr int kEmojiCount = 50;
 constexpr float kSideWidth = 240;
 
 Label& AddBalance(Object& side) {
@@ -44,7 +44,7 @@ void AddSpins(const Lobby& lobby) {
   Object& floor = AddBox(dialog.body, "lantai", Place::Inset(kSideWidth + 16, 0, 0, 0));
 
   auto& emoji = lobby.AddComponent<EventKeberuntunganSpinEmoji>("EventKeberuntunganSpinEmoji");
-  for (int i = 0; i < kEmojiCount; ++i) emoji.itemSprites.push_back(fmt::format("emoji/{}", i));
+  emoji.itemSprites = EmojiSprites();
   emoji.jumlahDiamondMerah = AddBalance(side);
   Object& emojiMachine = AddSlotMachine(floor, "mesinEmoji", emoji, "spin/cabinet-emoji",
                                         {"emoji/0", "emoji/7", "emoji/14", "emoji/21", "emoji/28"});
