@@ -12,11 +12,18 @@ struct Suite {
   void (*run)();
 };
 
+// clang-format off
 constexpr Suite kSuites[] = {
-    {"startup", bench::Startup}, {"lobby", bench::Lobby}, {"balance", bench::Balance},
-    {"match", bench::Match},     {"horde", bench::Horde}, {"rooms", bench::Rooms},
-    {"boards", bench::Boards},   {"shops", bench::Shops},
+    {"startup", bench::Startup},
+    {"lobby", bench::Lobby},
+    {"balance", bench::Balance},
+    {"match", bench::Match},
+    {"horde", bench::Horde},
+    {"rooms", bench::Rooms},
+    {"boards", bench::Boards},
+    {"shops", bench::Shops},
 };
+// clang-format on
 
 bool RunApart(const Suite& suite) {
   const pid_t child = fork();

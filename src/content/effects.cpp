@@ -32,9 +32,9 @@ Template Burst::Named(std::string name) const {
 
 Template TextDarah(float height, float scatter) {
   return {"prbTextDarah", [height, scatter](Object& number) {
-            // Scattered a little, so that a flurry of blows can be read.
+            // Scattered and rising steadily, so that a flurry of blows can be read.
             Random& random = number.game().random();
-            const Vec2 drift{random.Between(-scatter, scatter), random.Between(2.5f, 4.5f)};
+            const Vec2 drift{random.Between(-scatter, scatter), 11};
             const float tilt = drift.x / scatter * -9;
             number.depth = depth::kNumber;
             Object& rising = number.AddChild("naik", {drift.x * 0.5f, height});
@@ -43,8 +43,8 @@ Template TextDarah(float height, float scatter) {
             text.Add<Label>("", TextStyle{.size = 40, .outline = 0.11f, .outlineColor = kInk});
             const Track rise{.object = Track::kSelf,
                              .keys = {{0, {}, tilt, {0.6f, 0.6f}},
-                                      {0.15f, drift * 0.4f, tilt, {1, 1}, 1, Ease::Overshoot},
-                                      {0.7f, drift * 0.85f, tilt},
+                                      {0.15f, drift * 0.17f, tilt, {1, 1}, 1, Ease::Overshoot},
+                                      {0.7f, drift * 0.74f, tilt},
                                       {1, drift, tilt, {1, 1}, 0}}};
             rising.Add<Animator>(Clip{.name = "angka", .tracks = {rise}});
           }};

@@ -61,10 +61,10 @@ Clip Omelan() {
                      .head = -20,
                      .face = face::kAttack,
                      .nearArm = {-85, 0},
-                     .farArm = {-20, -50},
+                     .farArm = {40, 45},
                      .nearLeg = {-35, -25},
                      .farLeg = {35, 0},
-                     .prop = 215,
+                     .prop = 80,
                      .shift = {10, 0}};
   Clip clip{.length = 1.35f,
             .poses = {{0, kStand}, {0.28f, inhale}},
