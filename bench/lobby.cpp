@@ -55,7 +55,6 @@ void Lobby() {
 
   const Screen screens[] = {
       {"missions_scroll", {"Misi"}},
-      {"emoji_scroll", {"Emoji"}},
       {"profile_scroll", {"profil"}},
       {"spinning", {"Spin", "tombolSpin"}},
       {"gallery_scroll", {"profil", "buttonPilihFoto"}},

@@ -37,11 +37,11 @@ Object& AddEmptyNote(Object& body) {
 
 }  // namespace
 
-PicturePicker& AddGalleryPicker(const Lobby& lobby) {
+PicturePicker& AddGalleryPicker(const Lobby& lobby, Object& opener) {
   const Dialog dialog = AddDialog(lobby.panels, "panelGaleri", "", Vec2{1120, 640}, kTeal);
-  dialog.root.depth = 1;
   auto& galeri = lobby.AddComponent<PanelGaleri>("PanelGaleri");
   galeri.panel = dialog.root;
+  galeri.panelAsal = opener;
   galeri.judul = dialog.root.FindChild("judul")->Get<Label>();
   galeri.btnBatal = dialog.tutup;
   galeri.btnNaik =

@@ -5,7 +5,7 @@
 
 namespace content {
 
-// Add it before the dialog that opens it: it lies over that one.
-PicturePicker& AddGalleryPicker(const Lobby& lobby);
+// While it is open it takes the place of the dialog `opener`.
+PicturePicker& AddGalleryPicker(const Lobby& lobby, Object& opener);
 
 }  // namespace content

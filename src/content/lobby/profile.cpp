@@ -86,8 +86,8 @@ void AddWinRates(Object& body) {
 void AddProfile(const Lobby& lobby) {
   auto& player = lobby.AddComponent<ProfilePlayer>("ProfilePlayer");
   auto& foto = lobby.AddComponent<FotoProfilManager>("FotoProfilManager");
-  foto.galeri = AddGalleryPicker(lobby);
   const Dialog dialog = AddDialog(lobby.panels, "panelProfil", "Profil", Vec2{1120, 640}, kTeal);
+  foto.galeri = AddGalleryPicker(lobby, dialog.root);
   player.panelPesan = foto.panelPesan = AddToast(lobby.panels, "panelPesan", "isiPesan");
   AddBarButton(lobby, dialog.root, player, foto);
   AddCard(dialog.body, player, foto);

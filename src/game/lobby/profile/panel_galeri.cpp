@@ -53,6 +53,7 @@ void PanelGaleri::Pick(std::string title, std::string mimeFilter, Answer answer)
   judul->text = std::move(title);
   mimeFilter_ = std::move(mimeFilter);
   answer_ = std::move(answer);
+  panelAsal->SetActive(false);
   panel->SetActive(true);
   BukaFolder(folder_);
 }
@@ -98,6 +99,7 @@ void PanelGaleri::Kosongkan() {
 void PanelGaleri::Jawab(std::optional<std::filesystem::path> file) {
   Kosongkan();
   panel->SetActive(false);
+  panelAsal->SetActive(true);
   if (const Answer answer = std::exchange(answer_, {})) answer(std::move(file));
 }
 

@@ -12,6 +12,8 @@ namespace game {
 class PanelGaleri : public PicturePicker {
  public:
   Ref<Object> panel;
+  // Hidden meanwhile, so that two screens are not drawn on top of each other.
+  Ref<Object> panelAsal;
   Ref<Label> judul;
   Ref<Label> textFolder;
   Ref<Button> btnNaik;
