@@ -10,6 +10,7 @@ void AddScenes(Game& game) {
   game.AddScene(scenes::kPenjara, BuildPenjara);
   game.AddScene(scenes::kDuel, BuildDuel);
   game.AddScene(scenes::kBantai, BuildBantai);
+  game.AddScene(scenes::kMultiplayer, BuildMultiplayer);
 }
 
 }  // namespace content

@@ -11,5 +11,6 @@ void BuildLobby(Scene& scene);
 void BuildPenjara(Scene& scene);
 void BuildDuel(Scene& scene);
 void BuildBantai(Scene& scene);
+void BuildMultiplayer(Scene& scene);
 
 }  // namespace content

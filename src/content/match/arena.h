@@ -12,7 +12,7 @@ void AddArena(Scene& scene);
 // It looks at `start` until it is given a fighter to follow.
 PlayerCameraFollow& AddFollowCamera(Scene& scene, Slider& zoom, Vec2 start);
 
-// Drops health and energy bottles all over the arena.
-void AddBottleDrops(Scene& scene);
+// Drops health and energy bottles all over the arena, from when `root` is active.
+void AddBottleDrops(Object& root);
 
 }  // namespace content

@@ -48,8 +48,7 @@ Template Bottle(const char* tag, const char* sprite) {
 
 }  // namespace
 
-void AddBottleDrops(Scene& scene) {
-  Object& root = scene.Add("SpawnBotolPrb");
+void AddBottleDrops(Object& root) {
   auto& dropper = root.Add<SpawnBotolPrb>();
   dropper.energyBottlePrefab = {Bottle(tags::kBotolEnergy, "props/bottle-energy"),
                                 Bottle(tags::kBotolHealth, "props/bottle-health")};

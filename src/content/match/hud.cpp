@@ -18,8 +18,7 @@ Slider& AddZoom(Object& canvas) {
 
 }  // namespace
 
-Hud AddHud(Scene& scene) {
-  Object& root = scene.Add("UIManager");
+Hud AddHud(Object& root) {
   auto& ui = root.Add<UIManager>();
   ui.targetTeleportBalikKeMap = root.AddChild("targetTeleportBalikKeMap", {0, kArenaHeight / 2});
   Object& backdrop = AddCanvas(root, "hiasan");

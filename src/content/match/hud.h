@@ -18,7 +18,7 @@ struct Hud {
 
 // Fills every field of `UIManager` but the health bar and its lives, which differ online. The
 // skill buttons show the active fighter's icons.
-Hud AddHud(Scene& scene);
+Hud AddHud(Object& root);
 
 // The parts of `AddHud`.
 void AddFightControls(UIManager& ui, Object& canvas);

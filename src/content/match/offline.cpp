@@ -37,10 +37,10 @@ Hud AddMatch(Scene& scene, MatchSpawner& spawner, float playerX, const char* mus
   const Vec2 start{playerX, kStandingHeight};
   spawner.game().speaker().PlayMusic(music);
   AddArena(scene);
-  AddBottleDrops(scene);
+  AddBottleDrops(scene.Add("SpawnBotolPrb"));
   AddTutorial(scene);
 
-  const Hud hud = AddHud(scene);
+  const Hud hud = AddHud(scene.Add("UIManager"));
   hud.ui.healthBar = AddHealthBar(hud.ui.object(), "healthBar", kGreen);
   hud.ui.textNyawa = AddLivesHeart(*hud.ui.healthBar);
   LeadsToLobby(AddExitButton(hud, "ButtonPindahScene"));

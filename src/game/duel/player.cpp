@@ -2,7 +2,6 @@
 
 #include "game/common/keys.h"
 #include "game/common/layers.h"
-#include "game/common/roster.h"
 #include "game/duel/enemy_health.h"
 #include "game/duel/enemy_move.h"
 #include "game/fighter/tag_karakter.h"
@@ -57,16 +56,13 @@ void PlayerUltimate::ReleaseEnemy() {
 }
 
 void PlayerTingkatKemampuan::OnStart() {
-  After(Upgrade::kDelay, [this, pilihanPlayer = keys::kKarakterAktif.Read(prefs())] {
-    EksekusiUpgrade(pilihanPlayer);
-  });
+  After(Upgrade::kDelay, [this] { EksekusiUpgrade(); });
 }
 
-void PlayerTingkatKemampuan::EksekusiUpgrade(int pilihanPlayer) {
-  if (!IsIndexOf(kRoster, pilihanPlayer)) {
-    return log().Warning("Karakter tidak valid atau belum dipilih.");
-  }
-  const Upgrade upgrade(keys::UpgradeKarakter(pilihanPlayer).Read(prefs()));
+void PlayerTingkatKemampuan::EksekusiUpgrade() {
+  const auto level = Upgrade::ActiveLevel(game());
+  if (!level) return;
+  const Upgrade upgrade(*level);
   upgrade.ApplyToBody(object());
   upgrade.ApplyToCooldowns(object());
 }

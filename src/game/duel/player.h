@@ -40,7 +40,7 @@ class PlayerTingkatKemampuan : public Component {
   void OnStart() override;
 
  private:
-  void EksekusiUpgrade(int pilihanPlayer);
+  void EksekusiUpgrade();
 };
 
 class PlayerSkin : public Component {

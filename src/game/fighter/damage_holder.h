@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/layers.h"
+#include "game/fighter/fighter.h"
 #include "game/fighter/health.h"
 
 namespace game {
@@ -17,18 +18,17 @@ class HealHolder : public DamageHolder {
  public:
   Ref<Health> health;
   float tambahDarah = 80;
-  std::string_view enemyTag = tags::kEnemy;
 
   void OnContactBegin(Object& other) override {
-    if (health && other.tag() == enemyTag) health->TambahinDarah(tambahDarah);
+    if (!health || other.tag().empty()) return;
+    const auto* fighter = health->object().Find<Fighter>();
+    const std::string_view enemyTag = fighter ? fighter->EnemyTag() : tags::kPlayer;
+    if (other.tag() == enemyTag) health->TambahinDarah(tambahDarah);
   }
 };
 
 class DmgSkillUnlimited : public HealHolder {};
 
-class EnemyDmgSkillUnlimited : public HealHolder {
- public:
-  EnemyDmgSkillUnlimited() { enemyTag = tags::kPlayer; }
-};
+class EnemyDmgSkillUnlimited : public HealHolder {};
 
 }  // namespace game

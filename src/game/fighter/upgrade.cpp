@@ -1,5 +1,7 @@
 #include "game/fighter/upgrade.h"
 
+#include "game/common/keys.h"
+#include "game/common/roster.h"
 #include "game/fighter/fighter_move.h"
 #include "game/fighter/fighter_ultimate.h"
 #include "game/fighter/health.h"
@@ -11,6 +13,15 @@ Upgrade::Upgrade(int level) {
   const auto steps = static_cast<float>(std::clamp(level, 0, kMaxLevel));
   major_ = 1 + 0.1f * steps;
   minor_ = 1 + 0.04f * steps;
+}
+
+std::optional<int> Upgrade::ActiveLevel(Game& game) {
+  const int pilihanPlayer = keys::kKarakterAktif.Read(game.prefs());
+  if (!IsIndexOf(kRoster, pilihanPlayer)) {
+    game.log().Warning("Karakter tidak valid atau belum dipilih.");
+    return std::nullopt;
+  }
+  return std::clamp(keys::UpgradeKarakter(pilihanPlayer).Read(game.prefs()), 0, kMaxLevel);
 }
 
 void Upgrade::ApplyToBody(const Object& fighter) const {

@@ -13,6 +13,9 @@ class Upgrade {
 
   explicit Upgrade(int level);
 
+  // The saved level of the fighter in use. Empty, with a warning, when none is in use.
+  static std::optional<int> ActiveLevel(Game& game);
+
   // More health, a cheaper ultimate and a faster walk.
   void ApplyToBody(const Object& fighter) const;
   void ApplyToCooldowns(const Object& fighter) const;

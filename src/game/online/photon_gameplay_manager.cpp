@@ -1,0 +1,37 @@
+#include "game/online/photon_gameplay_manager.h"
+
+#include "game/common/keys.h"
+#include "game/duel/hadiah.h"
+
+namespace game {
+
+void PhotonGameplayManager::TambahKillTim1() {
+  ++jumlahKillTim1;
+  UpdateKillText();
+}
+
+void PhotonGameplayManager::TambahKillTim2() {
+  ++jumlahKillTim2;
+  UpdateKillText();
+}
+
+void PhotonGameplayManager::UpdateKillText() {
+  textKillTim1->text = std::to_string(jumlahKillTim1);
+  textKillTim2->text = std::to_string(jumlahKillTim2);
+}
+
+bool PhotonGameplayManager::Decide(int timMenang) {
+  if (std::exchange(decided_, true)) return false;
+  if (const auto seat = spawnKarakterPrefabs->OwnSeat()) {
+    After(kJedaAkhir, [this, menang = seat->tim == timMenang] { JedaAkhir(menang); });
+  }
+  return true;
+}
+
+void PhotonGameplayManager::JedaAkhir(bool menang) {
+  (menang ? objPanelWinner : objPanelDefeat)->SetActive(true);
+  BayarDuel(prefs(), menang ? Hasil::Winner : Hasil::Defeat, keys::kKarakterAktif.Read(prefs()),
+            Pangkat::Dipertaruhkan);
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+#include "game/online/spawn_karakter_prefabs.h"
+
+#include "game/common/keys.h"
+#include "game/online/photon_fighter.h"
+
+namespace game {
+
+namespace {
+
+int PilihanKarakter(const Preferences& prefs) {
+  return std::clamp(keys::kKarakterAktif.Read(prefs), 0, kRosterSize - 1);
+}
+
+}  // namespace
+
+void SpawnKarakterPrefabs::OnStart() {
+  NetworkView& view = ViewOf(*this);
+  // The sender's counts and its previous slot may be stale; every client works out its own.
+  view.On(calls::kUpdateTimButtonsRPC, *this,
+          [this](const RoomPlayer& sender, const std::string& tim, int index, int, int, int) {
+            UpdateTimButtonsRPC(sender, {TeamOf(tim), index});
+          });
+  view.On(calls::kSpawnKarakter, *this, &SpawnKarakterPrefabs::Spawn_Karakter);
+  for (const auto& [seat, button] : SlotButtons()) {
+    button->clicked.Connect(*this, [this, seat = seat] { PilihTim(seat); });
+  }
+  mulaiButton->clicked.Connect(*this, [&view] { view.Send(calls::kSpawnKarakter); });
+  mulaiButton->SetInteractable(false);
+}
+
+void SpawnKarakterPrefabs::MulaiSemuaSistem() {
+  maxPlayersPerTeam_ = std::min((rooms().Room()->maxPlayers + 1) / 2, kMostSlotsPerTeam);
+  rooms().SetProperty(kKarakterDipilih, PilihanKarakter(prefs()));
+  UpdateButtons();
+  autoPilih_ = After(2, [this] {
+    if (!OwnSeat()) AutoPilihPosisi();
+  });
+}
+
+void SpawnKarakterPrefabs::OnLeftRoom() {
+  autoPilih_.Stop();
+  seats_.clear();
+  claiming_ = false;
+}
+
+void SpawnKarakterPrefabs::OnPlayerLeft(const RoomPlayer& player) {
+  seats_.erase(player.id);
+  UpdateButtons();
+}
+
+std::optional<Seat> SpawnKarakterPrefabs::OwnSeat() const {
+  const auto found = seats_.find(rooms().LocalId());
+  return found == seats_.end() ? std::nullopt : std::optional(found->second);
+}
+
+const RoomPlayer* SpawnKarakterPrefabs::Occupant(Seat seat) const {
+  for (const auto& [player, taken] : seats_) {
+    if (taken == seat) return rooms().FindPlayer(player);
+  }
+  return nullptr;
+}
+
+int SpawnKarakterPrefabs::PlayersIn(int tim) const {
+  return static_cast<int>(
+      std::ranges::count(seats_, tim, [](const auto& entry) { return entry.second.tim; }));
+}
+
+void SpawnKarakterPrefabs::AutoPilihPosisi() {
+  std::vector<Seat> free;
+  for (const auto& [seat, button] : SlotButtons()) {
+    if (seat.index < maxPlayersPerTeam_ && !Occupant(seat)) free.push_back(seat);
+  }
+  if (!free.empty()) PilihTim(random().Pick(free));
+}
+
+void SpawnKarakterPrefabs::PilihTim(Seat seat) {
+  const auto own = OwnSeat();
+  if (claiming_ || started_ || PlayersIn(seat.tim) >= maxPlayersPerTeam_) return;
+  if (!own || own->tim != seat.tim) Claim(seat);
+}
+
+void SpawnKarakterPrefabs::Claim(Seat seat) {
+  const auto own = OwnSeat();
+  const auto countAfter = [&](int tim) {
+    return PlayersIn(tim) + (seat.tim == tim) - (own && own->tim == tim);
+  };
+  claiming_ = true;
+  ViewOf(*this).Send(calls::kUpdateTimButtonsRPC, TeamTag(seat.tim), seat.index, countAfter(1),
+                     countAfter(2), own ? own->index : -1);
+}
+
+void SpawnKarakterPrefabs::UpdateTimButtonsRPC(const RoomPlayer& sender, Seat seat) {
+  if (started_ || seat.index >= maxPlayersPerTeam_) return;
+  const RoomPlayer* occupant = Occupant(seat);
+  const bool granted = !occupant || occupant->id == sender.id;
+  if (granted) seats_[sender.id] = seat;
+  UpdateButtons();
+  if (sender.id == rooms().LocalId()) OnOwnClaimAnswered(granted);
+}
+
+void SpawnKarakterPrefabs::OnOwnClaimAnswered(bool granted) {
+  claiming_ = false;
+  const auto own = OwnSeat();
+  if (granted) {
+    rooms().SetProperty("TimDipilih", std::string(TeamTag(own->tim)));
+    rooms().SetProperty("IndexDipilih", own->index);
+  } else if (own) {
+    // Later joiners replay the claims, perhaps without the winner's: the last one must be true.
+    Claim(*own);
+  } else {
+    AutoPilihPosisi();
+  }
+}
+
+void SpawnKarakterPrefabs::UpdateButtons() {
+  for (const auto& [seat, button] : SlotButtons()) {
+    button->object().SetActive(seat.index < maxPlayersPerTeam_);
+    button->SetInteractable(!Occupant(seat));
+  }
+  mulaiButton->SetInteractable(PlayersIn(1) == maxPlayersPerTeam_ &&
+                               PlayersIn(2) == maxPlayersPerTeam_);
+}
+
+void SpawnKarakterPrefabs::Spawn_Karakter() {
+  if (std::exchange(started_, true)) return;
+  rooms().CloseAndHideRoom();
+  log().Info("Room berhasil ditutup.");
+  if (const auto seat = OwnSeat()) SpawnKarakter(*seat);
+}
+
+void SpawnKarakterPrefabs::SpawnKarakter(Seat seat) {
+  const bool first = seat.tim == 1;
+  const auto& prefabs = first ? karakterPrefabsTim1 : karakterPrefabsTim2;
+  Object* fighter = network->Spawn(prefabs[PilihanKarakter(prefs())],
+                                   (first ? spawnPointTim1 : spawnPointTim2)->Position());
+  if (!fighter) return;
+  fighter->Get<PhotonPlayerData>().urutanDiTim = seat.index;
+  photonPlayerCameraFollow->objectTargetPlayer = fighter;
+}
+
+std::vector<std::pair<Seat, Button*>> SpawnKarakterPrefabs::SlotButtons() const {
+  std::vector<std::pair<Seat, Button*>> buttons;
+  for (const int tim : kTeams) {
+    int index = 0;
+    for (Button* button : tim == 1 ? pilihanTim1 : pilihanTim2) {
+      buttons.emplace_back(Seat{tim, index++}, button);
+    }
+  }
+  return buttons;
+}
+
+void MulaiPermainanMultiplayer::OnStart() {
+  NetworkView& view = ViewOf(*this);
+  view.On(calls::kAktifkanPanelGameplayUntukSemua, *this, [this] {
+    panelMenu->SetActive(false);
+    panelGameplay->SetActive(true);
+  });
+  mulaiButton->clicked.Connect(*this,
+                               [&view] { view.Send(calls::kAktifkanPanelGameplayUntukSemua); });
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+
+#include "engine/rooms/network_scene.h"
+#include "game/duel/player_camera_follow.h"
+#include "game/online/tim.h"
+
+namespace game {
+
+// A slot of a team.
+struct Seat {
+  int tim;
+  int index;
+  auto operator<=>(const Seat&) const = default;
+};
+
+// The team slots, the rule for starting, and the creation of the local player's fighter.
+//
+// A choice counts only once it is back from the server. All clients hear the choices in one order,
+// so they seat the same players, whoever pressed at the same moment.
+class SpawnKarakterPrefabs : public RoomComponent {
+ public:
+  // A player's property: the roster index that their slot shows.
+  static constexpr const char* kKarakterDipilih = "KarakterDipilih";
+
+  // By slot.
+  std::vector<Ref<Button>> pilihanTim1;
+  std::vector<Ref<Button>> pilihanTim2;
+  // The names of the network templates, by roster index.
+  std::vector<std::string> karakterPrefabsTim1;
+  std::vector<std::string> karakterPrefabsTim2;
+  Ref<Object> spawnPointTim1;
+  Ref<Object> spawnPointTim2;
+  Ref<NetworkScene> network;
+  Ref<PlayerCameraFollow> photonPlayerCameraFollow;
+  Ref<Button> mulaiButton;
+
+  // On entering a room.
+  void MulaiSemuaSistem();
+
+  std::optional<Seat> OwnSeat() const;
+  // Null for a free slot.
+  const RoomPlayer* Occupant(Seat seat) const;
+  int PlayersIn(int tim) const;
+  bool HasStarted() const { return started_; }
+
+  void OnStart() override;
+  void OnLeftRoom() override;
+  void OnPlayerLeft(const RoomPlayer& player) override;
+
+ private:
+  void AutoPilihPosisi();
+  void PilihTim(Seat seat);
+  void Claim(Seat seat);
+  void UpdateTimButtonsRPC(const RoomPlayer& sender, Seat seat);
+  void OnOwnClaimAnswered(bool granted);
+  void UpdateButtons();
+  void Spawn_Karakter();
+  void SpawnKarakter(Seat seat);
+  std::vector<std::pair<Seat, Button*>> SlotButtons() const;
+
+  int maxPlayersPerTeam_ = 0;
+  std::map<PlayerId, Seat> seats_;
+  bool claiming_ = false;
+  bool started_ = false;
+  RoutineHandle autoPilih_;
+};
+
+// Takes every client from the room's panel into the match.
+class MulaiPermainanMultiplayer : public Component {
+ public:
+  Ref<Object> panelMenu;
+  Ref<Object> panelGameplay;
+  Ref<Button> mulaiButton;
+
+  void OnStart() override;
+};
+
+}  // namespace game
