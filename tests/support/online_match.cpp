@@ -169,8 +169,10 @@ void OnlineMatch::Frame() {
 
 bool OnlineMatch::AllHaveHeard(int frame) {
   for (int listener = 0; listener < size(); ++listener) {
-    for (const RoomPlayer& speaker : Rooms(listener).Players()) {
-      const int* heard = std::get_if<int>(speaker.Find(kFrameMark));
+    for (int player = 0; player < size(); ++player) {
+      const RoomPlayer* speaker = Rooms(listener).FindPlayer(Rooms(player).LocalId());
+      if (!speaker) continue;
+      const int* heard = std::get_if<int>(speaker->Find(kFrameMark));
       if ((heard ? *heard : 0) < frame) return false;
     }
   }

@@ -1,6 +1,8 @@
 #include "content/match/hud.h"
 
 #include "content/match/scale.h"
+#include "game/common/scene_names.h"
+#include "game/lobby/pindah_secene.h"
 
 namespace content {
 
@@ -51,6 +53,11 @@ Button& AddExitButton(const Hud& hud, std::string name) {
       AddCornerButton(hud.panels, std::move(name), kTopLeft, "icons/exit", "Keluar", kRed);
   exit.object().depth = kOverEverything;
   return exit;
+}
+
+void LeadsToLobby(Button& button) {
+  auto& pindah = button.object().Add<PindahSecene>();
+  OnClick(button, [&pindah] { pindah.ButtonPindahScene(scenes::kLobby); });
 }
 
 Object& AddStartBanner(const Hud& hud, std::string name) {

@@ -32,6 +32,7 @@ Button& AddCornerButton(Object& canvas, std::string name, Vec2 corner, std::stri
                         std::string caption, Tone tone);
 // "Keluar". No panel covers it.
 Button& AddExitButton(const Hud& hud, std::string name);
+void LeadsToLobby(Button& button);
 // Hidden; it plays each time it is switched on.
 Object& AddStartBanner(const Hud& hud, std::string name);
 

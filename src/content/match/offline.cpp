@@ -6,11 +6,9 @@
 #include "content/match/tutorial.h"
 #include "content/scenes.h"
 #include "content/villains/villain_template.h"
-#include "game/common/scene_names.h"
 #include "game/duel/gameplay_manager.h"
 #include "game/duel/respawn_karakter.h"
 #include "game/lobby/edit_jumlah_spawn_enemy_mode_bantai.h"
-#include "game/lobby/pindah_secene.h"
 
 namespace content {
 
@@ -18,11 +16,6 @@ namespace {
 
 // How far from the middle the two sides of a duel begin.
 constexpr float kDuelStart = 22;
-
-void LeadsToLobby(Button& button) {
-  auto& pindah = button.object().Add<PindahSecene>();
-  OnClick(button, [&pindah] { pindah.ButtonPindahScene(scenes::kLobby); });
-}
 
 ResultPanel AddResult(const Hud& hud, Hasil hasil) {
   const std::string word = hasil == Hasil::Winner ? "Winner" : "Defeat";
