@@ -83,12 +83,10 @@ void AddRoomForm(const Online& online, Object& page, BuatDanGabungRoom& login) {
            Bold(26, kCream.flat, Align::Start));
   login.dropdownJumlahPlayer =
       AddDropdown(body, "dropdownJumlahPlayer", {kTop, {132, 130}, {140, 68}});
-  login.createRoomButton =
-      AddAction(body, "createRoomButton", {kTop, {-104, 222}, {196, 80}}, "Buat", "icons/pencil",
-                kGreen);
-  login.joinRoomButton =
-      AddAction(body, "joinRoomButton", {kTop, {104, 222}, {196, 80}}, "Gabung", "icons/play",
-                kBlue);
+  login.createRoomButton = AddAction(body, "createRoomButton", {kTop, {-104, 222}, {196, 80}},
+                                     "Buat", "icons/pencil", kGreen);
+  login.joinRoomButton = AddAction(body, "joinRoomButton", {kTop, {104, 222}, {196, 80}}, "Gabung",
+                                   "icons/play", kBlue);
   Object& status = AddPlate(body, "keadaan", {kBottom, {0, -146}, {404, 76}}, Hollow()).object();
   login.statusText = AddLabel(status, "statusText", Place::Fill(8), "", Prose(23, kYellow.flat));
   online.AddComponent<RandomJoinRoom>("RandomJoinRoom").joinButton = AddAction(

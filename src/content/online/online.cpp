@@ -7,8 +7,7 @@ namespace content {
 void BuildMultiplayer(Scene& scene) {
   auto& network = scene.Add("NetworkScene").Add<NetworkScene>();
   auto& slots = scene.Add("SpawnKarakterPrefabs").Add<SpawnKarakterPrefabs>();
-  const Online online{scene, network, slots,
-                      AddCanvas(scene.Add("Pesan"), "pesan", kMessageDepth)};
+  const Online online{scene, network, slots, AddCanvas(scene.Add("Pesan"), "pesan", kMessageDepth)};
   online.AddView(slots.object(), SceneView::Slots);
   slots.network = network;
   network.game().speaker().PlayMusic("music/lobby");

@@ -10,9 +10,9 @@ namespace {
 constexpr Vec2 kSlotSize{228, 340};
 
 Button& AddFreeSlot(Object& holder, Seat seat) {
-  Object& face = AddPlate(holder, fmt::format("pilihanTim{}", seat.tim), Place::Fill(),
-                          Raised(kCream, 22))
-                     .object();
+  Object& face =
+      AddPlate(holder, fmt::format("pilihanTim{}", seat.tim), Place::Fill(), Raised(kCream, 22))
+          .object();
   AddIcon(face, "ikon", {kCentre, {0, -30}, {92, 92}}, "icons/plus");
   AddLabel(face, "teks", {kCentre, {0, 56}, {190, 40}}, "Pilih Slot", Prose(28, kInk));
   return MakeButton(face);

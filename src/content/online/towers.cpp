@@ -55,9 +55,9 @@ Clip Collapse(const std::string& sprite) {
 }
 
 Object& AddFallNotice(const Hud& hud, int tim) {
-  Object& notice = AddPlate(hud.backdrop, "notifHancur", {kTop, {0, 136}, {560, 80}},
-                            Raised(ToneOf(tim), 26))
-                       .object();
+  Object& notice =
+      AddPlate(hud.backdrop, "notifHancur", {kTop, {0, 136}, {560, 80}}, Raised(ToneOf(tim), 26))
+          .object();
   notice.SetActive(false);
   PopsIn(notice);
   AddLabel(notice, "teks", Place::Inset(20, 2, 20, 8), fmt::format("Tower Tim {} Hancur!", tim),

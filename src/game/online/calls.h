@@ -46,7 +46,8 @@ inline constexpr RemoteCall kEksekusiSkill3{{.name = "EksekusiSkill3"}};
 inline constexpr RemoteCall kUltimate{{.name = "Ultimate"}};
 
 // Looks and chatter. A skin that its fighter does not have changes nothing.
-inline constexpr RemoteCall kTerapkanSkin{{.name = "TerapkanSkin"}, kKarakterOrNone, IntIn{-1, 255}};
+inline constexpr RemoteCall kTerapkanSkin{
+    {.name = "TerapkanSkin"}, kKarakterOrNone, IntIn{-1, 255}};
 inline constexpr RemoteCall kKirimKatakataNya{{.name = "KirimKatakataNya"}, IntIn{0, 51}};
 inline constexpr RemoteCall kPlayEmoji{{.name = "PlayEmoji"}, IntIn{0, 49}};
 inline constexpr RemoteCall kSpawnPet{{.name = "SpawnPet"}, IntIn{0, 9}, IntIn{0, 2}};
