@@ -33,6 +33,8 @@ void RespawnKarakter::SpawnEnemy() {
   SaveEnemyIndex(lastEnemyIndex < std::ssize(prbKarakterEnemy) - 1 ? lastEnemyIndex + 1 : 0);
 }
 
+void RespawnKarakter::ResetEnemyIndex() { prefs().Delete(keys::kLastEnemyIndex.name); }
+
 void RespawnKarakter::SaveEnemyIndex(int index) {
   keys::kLastEnemyIndex.Write(prefs(), index);
   prefs().Save();

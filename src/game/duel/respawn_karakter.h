@@ -29,6 +29,9 @@ class RespawnKarakter : public MatchSpawner {
   Ref<Object> t4SpawnEnemy;
   Ref<Object> enemySpawned;
 
+  // The next duel brings the first villain again.
+  void ResetEnemyIndex();
+
  private:
   void SpawnEnemy() override;
   void SaveEnemyIndex(int index);
