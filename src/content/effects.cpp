@@ -30,6 +30,22 @@ Template Burst::Named(std::string name) const {
           }};
 }
 
+Template TeleportPuff(Color color) {
+  return Burst{.sprite = "props/smoke",
+               .size = 1.2f,
+               .seconds = 0.24f,
+               .color = color,
+               .chips = 5,
+               .chip = "effects/sparkle"}
+      .Named("kepulan");
+}
+
+Template Quake(float size, std::string sound) {
+  return Burst{
+      .sprite = "effects/shock-wave", .size = size, .seconds = 0.35f, .sound = std::move(sound)}
+      .Named("hentakan");
+}
+
 Template TextDarah(float height, float scatter) {
   return {"prbTextDarah", [height, scatter](Object& number) {
             // Scattered and rising steadily, so that a flurry of blows can be read.

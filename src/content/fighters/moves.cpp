@@ -40,6 +40,21 @@ Clip Strike(float time, const Stance& windUp, const Stance& strike, std::string 
           .cues = {{time - kSnap, std::move(sound)}}};
 }
 
+std::vector<PoseKey> Spinning(Stance pose, float from, float to, int halfTurns) {
+  std::vector<PoseKey> keys;
+  for (int turn = 0; turn <= halfTurns; ++turn, pose.squash.x *= -1) {
+    keys.push_back(
+        {Lerp(from, to, static_cast<float>(turn) / static_cast<float>(halfTurns)), pose});
+  }
+  return keys;
+}
+
+std::vector<PoseKey> Joined(std::initializer_list<std::vector<PoseKey>> runs) {
+  std::vector<PoseKey> keys;
+  for (const auto& run : runs) keys.insert(keys.end(), run.begin(), run.end());
+  return keys;
+}
+
 Track Blow(float from, float to, Vec2 at) {
   return {.object = kHitObject, .keys = {{from, at}, {to, at}}};
 }
@@ -75,6 +90,17 @@ Track Aura(float from, float to, Color color, float size) {
   }
   aura.keys.push_back({to, kFeet, 0, {1, 1}, 0});
   return aura;
+}
+
+Track Whirl(float from, float to, Color color, float size, Vec2 at) {
+  constexpr float kHalfTurn = 0.08f;
+  Track whirl{.sprite = "effects/swirl", .unit = kRigUnit * size, .color = color, .behind = true};
+  float side = 1;
+  for (float time = from; time < to; time += kHalfTurn, side = -side) {
+    whirl.keys.push_back({time, at, 0, {side, 1}, 0.9f, Ease::Step});
+  }
+  whirl.keys.push_back({to, at, 0, whirl.keys.back().scale, 0});
+  return whirl;
 }
 
 Cue Leave(float time, Template effect, Vec2 at) {

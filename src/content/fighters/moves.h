@@ -106,6 +106,11 @@ Stance Shifted(Stance pose, Vec2 by);
 Clip Strike(float time, const Stance& windUp, const Stance& strike,
             std::string sound = "sfx/swing");
 
+// Keys for `pose` spinning on the spot, by half turns that start facing forward.
+std::vector<PoseKey> Spinning(Stance pose, float from, float to, int halfTurns);
+// Runs of keys, one after the other.
+std::vector<PoseKey> Joined(std::initializer_list<std::vector<PoseKey>> runs);
+
 // The hit object, switched on at one place for a span. Several spans are several blows.
 Track Blow(float from, float to, Vec2 at);
 // A drawing that flies along its keys; with `kHitObject`, the hit object flies with it.
@@ -115,6 +120,9 @@ Track Flash(std::string sprite, float from, float to, Vec2 at, float size = 1, C
             float angle = 0);
 // Flames that stand behind the figure.
 Track Aura(float from, float to, Color color, float size = 1);
+
+// A whirlwind around the figure.
+Track Whirl(float from, float to, Color color, float size = 1, Vec2 at = {-1, 1});
 
 // A cue that leaves an effect in the world, where `at` is at that moment.
 Cue Leave(float time, Template effect, Vec2 at = {});

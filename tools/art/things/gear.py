@@ -138,7 +138,7 @@ def skateboard():
     wheels = "".join(
         solid(rect(x - 11, -4, 22, 14, 3), STEEL, 4) + solid(ellipse(x, 16, 14), YELLOW, 5)
         + fill(ellipse(x, 16, 4), INK) for x in (-48, 48))
-    return wheels + solid(deck, PURPLE, 5, shade=(0, -5), over=fill(deck & stripes, TEAL[0]))
+    return wheels + solid(deck, TEAL, 5, shade=(0, -5), over=fill(deck & stripes, CREAM[0]))
 
 
 def bullet():
