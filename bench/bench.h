@@ -26,6 +26,7 @@ void Balance();
 void Match();
 void Horde();
 void Shops();
+void Prison();
 void Rooms();
 void Boards();
 

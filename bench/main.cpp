@@ -19,7 +19,7 @@ constexpr Suite kSuites[] = {
     {"balance", bench::Balance},
     {"match", bench::Match},
     {"horde", bench::Horde},
-    {"rooms", bench::Rooms},
+    {"prison", bench::Prison}, {"rooms", bench::Rooms},
     {"boards", bench::Boards},
     {"shops", bench::Shops},
 };

@@ -13,7 +13,7 @@ void BuildCoin(Object& coin) {
   Random& random = coin.game().random();
   coin.depth = depth::kFighter;
   coin.angle = random.Between(-30, 30);
-  coin.Add<Image>("icons/prison-coin", kArtUnit * 0.7f);
+  coin.Add<Image>("icons/prison-coin", kArtUnit * 0.58f);
 
   auto& body = coin.Add<Body>();
   body.velocity = {random.Between(-9, 9), random.Between(6, 14)};
@@ -96,7 +96,7 @@ Object& AddScoop(const Prison& prison) {
       .keys = {{0, {-24, 0}},
                {0.8f, {-end - 4, 0}},
                {.time = 4, .at = {end, 0}, .ease = Ease::Smooth},
-               {.time = 4.6f, .at = {end - 0.8f, 2.2f}, .angle = -14, .ease = Ease::Overshoot}}};
+               {.time = 4.6f, .at = {end - 0.8f, 1.5f}, .angle = -4, .ease = Ease::Overshoot}}};
   scoop.Add<Animator>(
       Clip{.name = "menyerok",
            .length = 4.6f,

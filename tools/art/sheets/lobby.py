@@ -7,8 +7,8 @@ from shapely.geometry import Point
 import village
 from kit import (
     BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RED, SKIN, SKIN2, SNOW, STEEL, TEAL, WHITE, WOOD,
-    YELLOW, Sheet, ellipse, fill, gradient, line, mix, moved, original, placed, polygon, recoloured, rect,
-    shape, solid, star, union,
+    YELLOW, Sheet, ellipse, fill, gradient, line, mix, moved, original, placed, polygon, recoloured,
+    rect, shape, solid, star, union,
 )
 from landscape import band, cloud, graded, pennants, scenery, strewn
 from lettering import letters

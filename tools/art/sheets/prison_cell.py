@@ -47,7 +47,8 @@ def window():
     opening = rect(-84, -20, 168, 90) | (ellipse(0, -20, 84, 64) & rect(-90, -90, 180, 72))
     view = gradient(opening, "sky", [(0, "#6CC6F5"), (1, "#DDF5FB")], (0, -84), (0, 70))
     view += fill(ellipse(44, -34, 20), "#FFF6C4")
-    view += fill(puffs((-50, -8, 14), (-30, -16, 19), (-10, -7, 13)) & rect(-90, -50, 180, 52), "#FFFFFF")
+    view += fill(puffs((-50, -8, 14), (-30, -16, 19), (-10, -7, 13)) & rect(-90, -50, 180, 52),
+                 "#FFFFFF")
     view += fill(polygon((-60, 70), (6, 14), (26, 14), (96, 70)) & opening, "#9FB2DE")
     view += fill(puffs((-60, 78, 50, 26), (50, 84, 60, 24)) & opening, "#8FD06A")
     bars = union(rect(x - 5, -90, 10, 170) for x in (-51, -17, 17, 51)) & opening
@@ -69,11 +70,13 @@ def door():
 
 
 def bunk():
-    links = "".join(line(moved(ellipse(0, 0, 4, 9), side * (112 - i * 4), -12 - i * 15, -side * 15), 3, EDGE)
+    links = "".join(line(moved(ellipse(0, 0, 4, 9), side * (112 - i * 4), -12 - i * 15, -side * 15),
+                         3, EDGE)
                     for side in (-1, 1) for i in range(7))
     mattress = rect(-116, -24, 232, 26, 11)
     ticking = union(rect(x, -30, 10, 40) for x in range(-100, 116, 24)) & mattress
-    return (fill(rect(-120, 10, 250, 26, 10), EDGE, 0.25) + prop(mattress, PAPER, fill(ticking, "#9CC5E0"))
+    return (fill(rect(-120, 10, 250, 26, 10), EDGE, 0.25)
+            + prop(mattress, PAPER, fill(ticking, "#9CC5E0"))
             + prop(moved(rect(-34, -13, 68, 26, 12), -72, -34, 6), ("#FFFFFF", "#DDD8EC"))
             + links + prop(rect(-128, 0, 256, 17, 5), TIMBER))
 
@@ -82,16 +85,21 @@ def poster():
     face = ellipse(0, 0, 27, 25) | polygon((-44, -20), (0, -8), (44, -20), (24, 6), (-24, 6))
     ink = "#8E6448"
     horn = shape("M8,-22 Q16,-28 15,-36 Q26,-28 21,-14Z")
-    sketch = (line(horn | moved(horn, scale=(-1, 1)), 2, ink) + fill(face, "#B9D98A") + line(face, 2, ink) + fill(rect(-25, -13, 50, 15, 7), ink)
-              + fill(puffs((-10, -6, 5), (10, -6, 5)), PAPER[0]) + line("M-12,9 q12,12 24,0", 2.5, ink))
-    return (prop(shape("M-58,-72 H58 V52 L40,72 H-58Z"), PAPER) + fill(word("DICARI", 0, -40, 27), "#D0605A")
-            + placed(sketch, y=5) + fill(word("PRUWIK", -3, 54, 21), ink) + fill(ellipse(0, -67, 4), EDGE))
+    sketch = (line(horn | moved(horn, scale=(-1, 1)), 2, ink) + fill(face, "#B9D98A")
+              + line(face, 2, ink) + fill(rect(-25, -13, 50, 15, 7), ink)
+              + fill(puffs((-10, -6, 5), (10, -6, 5)), PAPER[0])
+              + line("M-12,9 q12,12 24,0", 2.5, ink))
+    return (prop(shape("M-58,-72 H58 V52 L40,72 H-58Z"), PAPER)
+            + fill(word("DICARI", 0, -40, 27), "#D0605A")
+            + placed(sketch, y=5) + fill(word("PRUWIK", -3, 54, 21), ink)
+            + fill(ellipse(0, -67, 4), EDGE))
 
 
 def tally():
     five = "M0,0 v30 M10,1 v29 M20,-1 v30 M30,1 v30 M-7,24 L37,6"
     return "".join(placed(line(five, 3, "#FFFFFF", 0.7), x, y, turn)
-                   for x, y, turn in ((0, 0, -3), (58, -2, 2), (116, 2, -2), (20, 44, 3), (78, 46, 0)))
+                   for x, y, turn in ((0, 0, -3), (58, -2, 2), (116, 2, -2), (20, 44, 3),
+                                      (78, 46, 0)))
 
 
 def lamp():
@@ -103,7 +111,8 @@ def lamp():
 
 def cobweb():
     spokes = "M0,0 L110,14 M0,0 L86,60 M0,0 L48,96 M0,0 L10,116"
-    threads = "".join(placed(line("M110,14 Q84,30 86,60 Q56,66 48,96 Q24,92 10,116", 1.6 / k, "#FFFFFF", 0.55),
+    threads = "".join(placed(line("M110,14 Q84,30 86,60 Q56,66 48,96 Q24,92 10,116", 1.6 / k,
+                                  "#FFFFFF", 0.55),
                              scale=k) for k in (0.35, 0.62, 0.9))
     return line(spokes, 1.6, "#FFFFFF", 0.55) + threads
 
@@ -133,11 +142,15 @@ def cell():
     back = rect(-SIDE, ROOF, 2 * SIDE, SKIRTING - ROOF)
     beam = gradient(polygon((-84, -110), (84, -110), (230, 232), (-110, 232)), "beam",
                     [(0, "#FFF6C4", 0.4), (1, "#FFF6C4", 0.08)], (0, -110), (0, 232))
-    cracks = tube("M236,-40 l14,20 l-10,16 l18,22 M250,-20 l20,2 M-190,-250 l-16,18 l8,16 l-14,14", 2.5)
-    return (fill(rect(LEFT, TOP, WIDTH, HEIGHT), STONE) + masonry(back, (104, 49), PLASTER, MORTAR, 1)
+    cracks = tube("M236,-40 l14,20 l-10,16 l18,22 M250,-20 l20,2 M-190,-250 l-16,18 l8,16 l-14,14",
+                  2.5)
+    return (fill(rect(LEFT, TOP, WIDTH, HEIGHT), STONE)
+            + masonry(back, (104, 49), PLASTER, MORTAR, 1)
             + fill(cracks, EDGE, 0.6) + floor() + placed(window(), 0, -160) + beam
-            + placed(door(), 420, SKIRTING) + placed(bunk(), -400, 84) + placed(poster(), -410, -150, -5)
-            + placed(tally(), -290, -110) + placed(lamp(), 220, ROOF + 40) + line("M220,-340 v44", 4, EDGE)
+            + placed(door(), 420, SKIRTING) + placed(bunk(), -400, 84)
+            + placed(poster(), -410, -150, -5)
+            + placed(tally(), -290, -110) + placed(lamp(), 220, ROOF + 40)
+            + line("M220,-340 v44", 4, EDGE)
             + placed(cobweb(), -SIDE, ROOF) + placed(bucket(), 270, 166)
             + placed(mouse_hole(), -210, SKIRTING) + surround())
 

@@ -44,7 +44,8 @@ def grip(skin, x=0):
 
 def pistol(skin):
     drum = rect(30, -27, 48, 52, 12)
-    return (grip(skin) + part(tube("M4,-16 L-12,-32", 12) | polygon((120, -12), (134, -30), (138, -12)),
+    return (grip(skin) + part(tube("M4,-16 L-12,-32", 12)
+                              | polygon((120, -12), (134, -30), (138, -12)),
                               skin.trim)
             + shell(rect(-8, -21, 56, 42, 14) | rect(40, -15, 100, 30, 4), skin, "M86,-8 H126")
             + part(drum, skin.trim, line("M38,-11 H70 M38,7 H70", 5, skin.trim[1]))
@@ -57,12 +58,14 @@ def blunderbuss(skin):
     return (line("M14,22 q2,20 22,16 q8,-4 6,-16", 5) + part(stock, skin.grip)
             + part(tube("M14,-14 Q10,-30 -4,-30", 9), skin.trim)
             + shell(barrel, skin, "M16,-9 H56")
-            + part(rect(66, -20, 13, 45, 4), skin.trim) + part(rect(136, -40, 15, 80, 7), skin.trim))
+            + part(rect(66, -20, 13, 45, 4), skin.trim)
+            + part(rect(136, -40, 15, 80, 7), skin.trim))
 
 
 def ray_gun(skin):
     fin = rounded(polygon((4, -14), (-22, -54), (52, -26)), 4)
-    coils = "".join(part(rect(x, -r, 11, 2 * r, 5), skin.trim) for x, r in ((88, 25), (104, 20), (120, 15)))
+    coils = "".join(part(rect(x, -r, 11, 2 * r, 5), skin.trim)
+                    for x, r in ((88, 25), (104, 20), (120, 15)))
     window = solid(ellipse(38, 0, 14), ("#C9FFF4", "#5FE3D0"), 3.5, shade=(2, -3))
     return (grip(skin, 6) + part(fin, skin.trim) + part(rect(70, -6, 70, 12), STEEL)
             + shell(ellipse(34, 0, 54, 31), skin, "M6,-17 Q28,-26 54,-21") + window + coils
@@ -98,7 +101,8 @@ def shots():
         "pistol": trail + solid(cork, STRAW, 3.5, shade=(0, -4),
                                 over=fill(puffs((-6, -3, 2), (5, 1, 2)), WOOD[0])),
         "senapan": trail + pellets,
-        "laser": line(bolt, 14, "#5FE3D0", 0.45) + solid(bolt, ("#EFFFFB", "#5FE3D0"), 3, shade=(0, -4)),
+        "laser": (line(bolt, 14, "#5FE3D0", 0.45)
+                  + solid(bolt, ("#EFFFFB", "#5FE3D0"), 3, shade=(0, -4))),
         "meriam": fire(0, 0, 0.55, -90, 3) + coconut,
     }
 
@@ -110,7 +114,8 @@ def bomb():
             + solid(moved(rect(-12, -46, 24, 18, 4), angle=26), STEEL, 4, shade=(4, 0))
             + solid(ellipse(0, 0, 36), toned("#55507E"), 4.5, shade=(-6, -6),
                     over=shine("M-26,-10 Q-22,-23 -9,-27", 5) + fill(skull, CREAM[0]))
-            + solid(moved(burst((17, 12, 16, 11, 17, 12, 15), 6), 45, -51), YELLOW, 2.5, shade=(2, -2)))
+            + solid(moved(burst((17, 12, 16, 11, 17, 12, 15), 6), 45, -51), YELLOW, 2.5,
+                    shade=(2, -2)))
 
 
 def broom():
@@ -125,9 +130,10 @@ def broom():
 def scoop():
     back = shape("M-70,-52 H-6 Q50,-30 88,34 L-70,40Z")
     side = rounded(shape("M-78,-40 L-40,-20 Q10,14 104,36 V48 H-78Z"), 4)
-    coins = "".join(solid(ellipse(x, y, 15), YELLOW, 3, shade=(3, -3))
+    coins = "".join(solid(ellipse(x, y, 15), STEEL, 3, shade=(3, -3))
                     for x, y in ((-40, -32), (-14, -22), (-28, -8), (12, -4), (34, 12)))
-    return (part(tube("M-70,-10 L-150,-110", 16), WOOD) + part(tube("M-140,-97 L-158,-120", 22), RED)
+    return (part(tube("M-70,-10 L-150,-110", 16), WOOD)
+            + part(tube("M-140,-97 L-158,-120", 22), RED)
             + solid(back, (TEAL[1], TEAL[1]), 4) + coins
             + part(side, TEAL, fill(star(-44, 18, 17, 8), CREAM[0])))
 

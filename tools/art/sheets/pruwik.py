@@ -65,7 +65,8 @@ def convict():
 def diva():
     hair = puffs((-78, -104, 30), (-52, -132, 32), (-16, -146, 32), (22, -146, 32), (56, -130, 32),
                  (80, -102, 28), (0, -110, 50))
-    curls = line("M-62,-136 q8,-14 22,-8 M-20,-156 q12,-10 24,0 M40,-146 q14,-2 18,12", 4, YELLOW[1])
+    curls = line("M-62,-136 q8,-14 22,-8 M-20,-156 q12,-10 24,0 M40,-146 q14,-2 18,12", 4,
+                 YELLOW[1])
     wing = rounded(polygon((0, 0), (40, -24), (40, 24)), 6)
     bow = solid(both(wing), RED, 4) + solid(ellipse(0, 0, 11), RED, 4, shade=(3, -3))
     return body(("#FF9CC2", "#E86FA2"), PURPLE[0], solid(hair, YELLOW, LINE, over=curls),
@@ -200,8 +201,8 @@ def draw():
     sheet = Sheet("prison/pruwik")
     for i, look in enumerate((convict, diva, pirate, king)):
         sheet.add(f"body-{i}", look())
-    for piece in (portrait, beaten, eye_whites, shut_eyes, sly_face, yelling_face, beaten_face, iris, pupil,
-                  hand, foot, plaster, bump, bruise, stitches, dizzy_star):
+    for piece in (portrait, beaten, eye_whites, shut_eyes, sly_face, yelling_face, beaten_face,
+                  iris, pupil, hand, foot, plaster, bump, bruise, stitches, dizzy_star):
         sheet.add(piece.__name__.replace("_", "-"), piece())
     sheet.add("bead", fill(ellipse(0, 0, 13), WHITE), box=(-14, -14, 28, 28))
     sheet.save()
