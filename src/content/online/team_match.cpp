@@ -1,5 +1,5 @@
+#include "content/ads/result_ads.h"
 #include "content/match/arena.h"
-#include "content/match/results.h"
 #include "content/match/scale.h"
 #include "content/online/online.h"
 #include "game/online/pengawas_koneksi.h"
@@ -65,7 +65,8 @@ void AddScore(const Hud& hud, PhotonGameplayManager& manager) {
 Object& AddResult(const Hud& hud, Hasil hasil, const std::string& word) {
   const ResultPanel panel =
       AddResultPanel(hud, hasil, "objPanel" + word, "textHadiah" + word, "ButtonPlayIklan");
-  LeadsToLobby(panel.leave);
+  LeavesThroughAd(hud, panel);
+  OfferDoubledPay(hud, panel, hasil);
   return panel.root;
 }
 

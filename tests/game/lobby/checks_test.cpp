@@ -88,6 +88,7 @@ TEST(VersionTest, PressesDuringTheCheckAskOnceAndPayOnce) {
   answer.set_value();
   for (int i = 0; i < 100 && play.Int("jumlahCoin") == 1000; ++i) play.Wait(0.1);
   EXPECT_EQ(play.Int("jumlahCoin"), 800);
+  EXPECT_EQ(play.SceneName(), scenes::kMultiplayer);
   EXPECT_EQ(asked, 1);
 }
 
