@@ -19,7 +19,8 @@ constexpr Suite kSuites[] = {
     {"balance", bench::Balance},
     {"match", bench::Match},
     {"horde", bench::Horde},
-    {"prison", bench::Prison}, {"rooms", bench::Rooms},
+    {"prison", bench::Prison},
+    {"rooms", bench::Rooms},
     {"boards", bench::Boards},
     {"shops", bench::Shops},
 };
