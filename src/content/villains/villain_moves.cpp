@@ -25,7 +25,7 @@ Attack Telegraphed(Attack punch, int cd) {
   return punch;
 }
 
-Track Warning(float from, float to) { return Standing("effects/anger", from, to, {-5, 7.5f}); }
+Track Warning(float from, float to) { return Standing("effects/anger", from, to, {1.5f, 7}, 1.3f); }
 
 Track Standing(std::string sprite, float from, float to, Vec2 at, float size) {
   constexpr float kPop = 0.12f;

@@ -70,7 +70,7 @@ void AddTaunts(Object& root, const std::string& word, float barHeight) {
 
   auto& emoji = root.Add<EnemySpawnEmoji>();
   emoji.prefabEmoji = {"prefabEmoji", BuildEmojiBubble};
-  emoji.parentEmoji = root.AddChild("parentEmoji", {-7, barHeight - 6.5f});
+  emoji.parentEmoji = root.AddChild("parentEmoji", {-8.5f, barHeight - 7.5f});
   for (const int rude : {0, 3, 5, 10, 13, 21, 39, 41})
     emoji.sprtImgEmoji.push_back(fmt::format("emoji/{}", rude));
 }

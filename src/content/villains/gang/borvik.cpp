@@ -36,8 +36,8 @@ Clip LemparPalu() {
 Clip HantamTanah() {
   Stance slam = kSwingProp;
   slam.lean = 42;
-  slam.farArm = {48, 56, 1.3f};
-  slam.prop = 118;
+  slam.farArm = {58, 66, 1.3f};
+  slam.prop = 98;
   slam.nearLeg = {-30, -75};
   slam.farLeg = {75, -5};
   Clip clip{.length = 1.35f,
@@ -65,11 +65,10 @@ Clip MinumJamu() {
                      .face = face::kAttack,
                      .nearArm = {-50, 30},
                      .farArm = {115, 175},
-                     .prop = -105,
-                     .held = "villain-props/tonic"};
+                     .held = BonePose::kHidden};
   Stance gulp = drink;
   gulp.head = -30;
-  gulp.prop = -125;
+
   return {.length = 1.35f,
           .poses = {{0, Holding(kStand, drink.held)},
                     {0.18f, drink, Ease::Out},
@@ -78,7 +77,11 @@ Clip MinumJamu() {
                     {kBlast, kRoar, Ease::Out},
                     {1.1f, kRoar},
                     {1.35f, kStand}},
-          .tracks = {Aura(0.3f, 1.25f, kGreen.flat, 1.15f), Blow(kBlast - 0.02f, kBlast + 0.1f, {}),
+          .tracks = {Flying("villain-props/tonic", {{0, {4, 0}},
+                                                    {0.18f, {2.8f, 5}, 100},
+                                                    {0.48f, {2, 6}, 130},
+                                                    {kBlast, {-6, 11}, 400, {1, 1}, 0}}),
+                     Aura(0.3f, 1.25f, kGreen.flat, 1.15f), Blow(kBlast - 0.02f, kBlast + 0.1f, {}),
                      Flash("effects/ring", kBlast - 0.05f, 1.15f, {}, 2.7f, kGreen.flat),
                      AtBack(Flash("effects/rays", kBlast - 0.05f, 1.2f, {}, 1.6f, kGreen.flat))},
           .cues = {{0.15f, "sfx/bubble"}, {kBlast, "sfx/explosion"}, {0.8f, "sfx/heal"}}};
@@ -93,7 +96,7 @@ VillainDef Borvik() {
       .pukul = Telegraphed(PropPunch(55, 0.35f), 2),
       .s1 = {.cd = 6, .dmg = 90, .hit = Shape::Circle(2.5f), .clip = LemparPalu()},
       .s2 = {.cd = 8, .dmg = 100, .hit = Shape::Box({4, 4}), .clip = HantamTanah(), .walks = false},
-      .s3 = {.cd = 16,
+      .s3 = {.cd = 25,
              .dmg = 90,
              .hit = Shape::Circle(kBlastRadius - kFighterSize.x / 2),
              .clip = MinumJamu(),

@@ -12,7 +12,10 @@ using namespace gang;
 namespace {
 
 constexpr const char* kRadio = "villain-props/radio";
-constexpr Vec2 kRadioSpot{7, 0};
+// It pulls towards a fighter's own height, and is drawn from there down to the floor.
+constexpr Vec2 kRadioSpot{8, 0};
+constexpr Vec2 kRadioDrop{0, -2.3f};
+constexpr float kRadioSize = 2;
 
 constexpr Stance kInhale{.lean = -18,
                          .head = -16,
@@ -64,8 +67,8 @@ Clip Dangdutan() {
   const std::array colors{kPink.flat, kYellow.flat, kTeal.flat};
   Clip clip{.length = Borvik2S2::kDurasi, .cues = {{0, "sfx/song"}}};
   Alternate(clip, 0, clip.length, 0.5f, sway, kBelt);
-  Track speaker = AtBack(Standing("villain-props/speaker", 0, clip.length, {-8, kFloor}, 1.3f));
-  clip.tracks.push_back(std::move(speaker));
+  clip.tracks.push_back(
+      AtBack(Standing("villain-props/speaker", 0, clip.length, {-8, kFloor}, 1.3f)));
   for (float time = 0.45f; time < clip.length - 0.5f; ++time) {
     clip.cues.push_back(Aim(time));
     clip.tracks.push_back({.object = kHitObject, .keys = {{time, {2, 1}}, {time + 0.5f, {16, 1}}}});
@@ -78,7 +81,7 @@ Clip Dangdutan() {
                                                {time + 0.25f, {10, height + 1}, 15},
                                                {time + 0.48f, {16, height}, -15},
                                                {time + 0.54f, {17, height}, 0, {1, 1}, 0}}),
-                                 color, 1.15f));
+                                 color, 1.5f));
       height += 3.5f;
     }
   }
@@ -87,28 +90,27 @@ Clip Dangdutan() {
 
 Clip PasangRadio() {
   constexpr float kSet = Borvik2S3::kJedaRadio;
-  Stance lifted = Holding(kRaiseProp, kRadio);
-  lifted.prop = 0;
-  Stance offered = Holding(kAimProp, kRadio);
-  offered.lean = 16;
-  offered.face = face::kAttack;
+  const Stance lifted = Holding(kRaiseProp, BonePose::kHidden);
+  const Stance offered = Holding(kSwingProp, BonePose::kHidden);
   return {.length = kSet + 0.25f,
-          .poses = {{0, Holding(kCrouch, kRadio)},
+          .poses = {{0, Holding(kCrouch, BonePose::kHidden)},
                     {0.3f, lifted, Ease::Overshoot},
                     {0.75f, Shifted(lifted, {-6, 0})},
-                    {kSet - 0.02f, offered, Ease::In},
-                    {kSet, Holding(offered, BonePose::kHidden)},
+                    {kSet, offered, Ease::In},
                     {kSet + 0.25f, kStand}},
-          .tracks = {Warning(0, kSet)},
+          .tracks = {Flying(
+              kRadio, {{0, {4, -2}, 0, {0.4f, 0.4f}},
+                       {0.3f, {4, 5}, 10, {1, 1}, 1, Ease::Overshoot},
+                       {0.75f, {3.5f, 5.5f}, 16},
+                       {kSet, kRadioSpot + kRadioDrop, 0, {kRadioSize, kRadioSize}, 1, Ease::In}})},
           .cues = {{0.1f, "sfx/pop"}}};
 }
 
-// It hovers, drawing rings in, and every other second blasts whoever it has caught.
+// It draws rings in, and every other second blasts whoever it has caught.
 Template RadioMagnet(const Hit& hit) {
   constexpr float kEnd = Borvik2S3::kUmurRadio;
   Clip clip{.length = kEnd,
-            .tracks = {AtBack(Dyed(Standing("effects/glow", 0, kEnd, {}), kTeal.flat, 1.6f)),
-                       Standing(kRadio, 0, kEnd, {})},
+            .tracks = {Standing(kRadio, 0, kEnd, kRadioDrop, kRadioSize)},
             .cues = {{0, "sfx/radio"}}};
   for (float time = 0; time < kEnd - 0.6f; time += 0.4f) {
     clip.tracks.push_back(Dyed(Flying("effects/ring", {{time, {}, 0, {3.6f, 3.6f}, 0},
@@ -117,13 +119,13 @@ Template RadioMagnet(const Hit& hit) {
   }
   for (const float time : {1.5f, 3.5f, 5.5f}) {
     clip.tracks.push_back(Blow(time, time + 0.12f, {}));
-    clip.tracks.push_back(Flash("effects/rays", time - 0.1f, time + 0.4f, {}, 0.9f, kPink.flat));
+    clip.tracks.push_back(Flash("effects/rays", time - 0.1f, time + 0.4f, {}, 1.4f, kPink.flat));
     clip.cues.push_back({time, "sfx/zap"});
   }
   Template radio = Hazard("radioPrb", std::move(clip), hit, Shape::Circle(4.5f));
   radio.build = [build = radio.build](Object& object) {
     build(object);
-    object.depth = depth::kProjectile;
+    object.depth = depth::kPickUp;
     object.Add<Borvik2RadioMagnet>();
   };
   return radio;

@@ -22,7 +22,7 @@ Clip AyunRantai() {
   constexpr Vec2 kReach{21, 1};
   constexpr Vec2 kSlack{0.05f, 1};
   constexpr Vec2 kTaut{(kReach.x - kHand.x) / kChainLength, 1};
-  constexpr Vec2 kOverhead{3, 6};
+  constexpr Vec2 kOverhead{4, 6};
   const Stance whirl = Holding(kRaiseProp, BonePose::kHidden);
   const Stance cast = Holding(kSwingProp, BonePose::kHidden);
   Track circling = Flying(kBall, {});
@@ -40,7 +40,7 @@ Clip AyunRantai() {
           .tracks = {Warning(0, kThrow),
                      AtBack(Flying("villain-props/chain", {{0, kOverhead, 0, {0.55f, 1}},
                                                            {kThrow, kOverhead, -720, {0.55f, 1}}})),
-                     AtBack(std::move(circling)),
+                     std::move(circling),
                      Flying("villain-props/chain", {{kThrow, kHand, 0, kSlack},
                                                     {kOut, kHand, 0, kTaut},
                                                     {kBack, kHand, 0, kSlack, 1, Ease::In}}),
@@ -78,12 +78,14 @@ Clip LontarBola() {
   Stance heave = Holding(kRoar, BonePose::kHidden);
   heave.head = -28;
   Clip clip{.length = 1.75f};
-  Alternate(clip, 0, 1.5f, 0.25f, Holding(kCrouch, kBall), heave);
+  Alternate(clip, 0, 1.5f, 0.25f, Holding(kCrouch, BonePose::kHidden), heave);
   clip.poses.push_back({clip.length, kStand});
   for (const float time : {0.22f, 0.72f, 1.22f}) {
-    clip.tracks.push_back(Flying(
-        kBall,
-        {{time, {4, 5}}, {time + 0.4f, {6, 38}, 180}, {time + 0.5f, {6.5f, 46}, 220, {1, 1}, 0}}));
+    clip.tracks.push_back(Flying(kBall, {{time - 0.22f, {5, -3}, 0, {0.5f, 0.5f}},
+                                         {time - 0.1f, {5, -3}},
+                                         {time, {5, 5}},
+                                         {time + 0.4f, {6, 38}, 180},
+                                         {time + 0.5f, {6.5f, 46}, 220, {1, 1}, 0}}));
     clip.cues.push_back({time, "sfx/swing-heavy"});
   }
   return clip;
@@ -117,7 +119,7 @@ Template BolaBesi(const Hit& hit) {
             ball.build(object);
             Object& mark = object.FindChild("rupa")->AddChild("tanda");
             mark.depth = depth::kShadow - depth::kProjectile;
-            mark.Add<GroundShadow>("villain-props/target", kRigUnit * 1.4f);
+            mark.Add<GroundShadow>("villain-props/target", kRigUnit * 2.2f);
           }};
 }
 

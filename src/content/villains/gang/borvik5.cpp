@@ -67,11 +67,11 @@ Template Lubang() {
   Clip clip{.length = 0.5f,
             .tracks = {Flash("effects/smoke", 0, 0.5f, {-1, -3}, 1.4f, kCream.shade)}};
   for (const float side : {-5.f, -2.5f, 2.f, 4.5f}) {
-    clip.tracks.push_back(
-        Dyed(Flying("effects/shard", {{0, {0, kFloor}},
-                                      {0.25f, {side, 2}, 180, {1, 1}, 1, Ease::Out},
-                                      {0.5f, {side * 1.6f, -4}, 360, {1, 1}, 0, Ease::In}}),
-             kOrange.flat));
+    clip.tracks.push_back(Dyed(
+        Flying("effects/shard", {{0, {0, kFloor}},
+                                 {0.25f, {side, 5 - std::abs(side)}, 180, {1, 1}, 1, Ease::Out},
+                                 {0.5f, {side * 1.6f, -4}, 360, {1, 1}, 0, Ease::In}}),
+        kOrange.flat));
   }
   return {"prbLubang", [clip](Object& hole) {
             hole.depth = depth::kEffect;
@@ -138,7 +138,7 @@ VillainDef Borvik5() {
              .script =
                  [](const Outfit& outfit) {
                    auto& skill = outfit.root.Add<Borvik5S3>();
-                   skill.t4spawn = outfit.root.AddChild("t4spawn", {1.4f, 2});
+                   skill.t4spawn = outfit.root.AddChild("t4spawn", {1.4f, -0.5f});
                    skill.prbwortel = Wortel(outfit.hit);
                  }},
   };

@@ -46,7 +46,7 @@ Clip TembakTank() {
                                                        {1.3f, kTank},
                                                        {1.45f, kTank, 0, {0.4f, 0.4f}, 0}}),
                      Flash("effects/muzzle-flash", kFire, kFire + 0.2f, kMuzzle + Vec2{1, 0}, 1.3f),
-                     // It starts at the tank, so that whoever has walked up to it is not spared.
+
                      Flying("villain-props/tank-shell", {{kFire, {7, -2.9f}}, {1.15f, {25, -2.9f}}},
                             kHitObject),
                      Flash("effects/explosion", 1.15f, 1.5f, {25, -2.9f}, 0.6f)},
@@ -58,7 +58,7 @@ Clip Hormat() {
   const Stance salute{.lean = -8,
                       .head = -8,
                       .face = face::kTense,
-                      .nearArm = {-110, -215, 1.2f},
+                      .nearArm = {-115, -185, 1.2f},
                       .farArm = {12, 14},
                       .nearLeg = {-3, 0},
                       .farLeg = {3, 0},

@@ -64,7 +64,7 @@ Clip Uppercut() {
                       .head = -16,
                       .face = face::kAttack,
                       .nearArm = {-50, 20},
-                      .farArm = {125, 165, 2},
+                      .farArm = {105, 150, 2},
                       .nearLeg = {-22, -34},
                       .farLeg = {70, -10},
                       .shift = {125, 45},
