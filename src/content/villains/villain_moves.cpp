@@ -64,6 +64,8 @@ void GiveWay(AnimatorState& state) {
   state.patience = 0.15f;
 }
 
+void PlayThrough(AnimatorState& state) { state.priority = priority::kVillainTaunt; }
+
 Template Hazard(std::string name, Clip clip, const Hit& hit, const Shape& shape) {
   for (Track& track : clip.tracks) {
     if (track.object == kHitObject) track.object = hit.name;

@@ -39,6 +39,9 @@ void Alternate(Clip& clip, float from, float to, float beat, const Stance& a, co
 Cue Aim(float time);
 // For `Attack::state`: the clip cuts off no other skill's, and is dropped if it cannot play soon.
 void GiveWay(AnimatorState& state);
+// For a move whose script carries the villain along: a knock-back would not stop that, so it does
+// not stop the clip either.
+void PlayThrough(AnimatorState& state);
 
 // An object that plays `clip`; its `kHitObject` lands `hit`.
 Template Hazard(std::string name, Clip clip, const Hit& hit, const Shape& shape);

@@ -90,10 +90,29 @@ std::vector<AnimatorState> BeginVillain(Object& root, const std::string& word) {
   return BasicStates(kWalkCycle, priority::kVillainKnockBack, priority::kVillainTaunt);
 }
 
-EnemyDmgSkillUnlimited& AddVillainUltimate(Object& root, Color color,
+// The bar rises with the giant, and the emoji keep off his face.
+Clip ClearOverhead(Clip ultimate, float barHeight) {
+  const Vec2 usual{0, barHeight};
+  const Vec2 raised{-3, barHeight + 13};
+  ultimate.tracks.push_back({.object = "targetBarDarah",
+                             .keys = {{0.3f, usual},
+                                      {2.2f, raised},
+                                      {6.3f, raised},
+                                      {6.7f, usual},
+                                      {ultimate.length, usual}}});
+  for (const bool shown : {false, true}) {
+    ultimate.cues.push_back({shown ? ultimate.length : 0, {}, [shown](Object& villain) {
+                               villain.FindChild("parentEmoji")->SetActive(shown);
+                             }});
+  }
+  return ultimate;
+}
+
+EnemyDmgSkillUnlimited& AddVillainUltimate(Object& root, Color color, float barHeight,
                                            std::vector<AnimatorState>& states) {
   root.Add<EnemyUltimate>();
-  states.push_back(AddUltimate(root, VillainUltimateClip(color), {kVillainUltimateHitName}));
+  states.push_back(AddUltimate(root, ClearOverhead(VillainUltimateClip(color), barHeight),
+                               {kVillainUltimateHitName}));
   auto& holder = root.FindChild(kVillainUltimateHitName)->Add<EnemyDmgSkillUnlimited>();
   holder.dmg = kHordeUltimateDmg;
   holder.health = root.Get<Health>();
@@ -128,7 +147,7 @@ void BuildVillain(Object& root, size_t index) {
   }
 
   auto& kemampuan = root.Add<EnemyTingkatKemampuan>();
-  kemampuan.enemyDmgSkillUnlimited = AddVillainUltimate(root, def.color, states);
+  kemampuan.enemyDmgSkillUnlimited = AddVillainUltimate(root, def.color, def.barHeight, states);
   kemampuan.enemyMove = root.Get<EnemyMove>();
   kemampuan.enemyHealth = root.Get<EnemyHealth>();
   kemampuan.enemyUltimate = root.Get<EnemyUltimate>();
@@ -156,6 +175,7 @@ Clip Loiter(Random& random) {
 
 void BuildHordeMember(Object& root) {
   const VillainDef boss = Borvik();
+  const float barHeight = boss.barHeight - 3;
   const bool isBoss = !root.game().scene().Instance<EnemyMove>();
   std::vector<AnimatorState> states = BeginVillain(root, isBoss ? kGang[0].word : "anak-buah");
   auto& health = root.Get<EnemyHealth>();
@@ -164,14 +184,13 @@ void BuildHordeMember(Object& root) {
           "efekLenyap");
   if (isBoss) {
     ++root.depth;
-    AddVillainUltimate(root, boss.color, states);
+    AddVillainUltimate(root, boss.color, barHeight, states);
     root.Get<EnemyUltimate>().cd = kHordeUltimateCd;
-    AddTaunts(root, kGang[0].word, boss.barHeight - 3);
+    AddTaunts(root, kGang[0].word, barHeight);
   } else {
     health.jumlahMaxDarah = kHenchmanHealth;
   }
-  Animate(root, isBoss ? Idle() : Loiter(root.game().random()), std::move(states),
-          boss.barHeight - 3);
+  Animate(root, isBoss ? Idle() : Loiter(root.game().random()), std::move(states), barHeight);
 }
 
 }  // namespace

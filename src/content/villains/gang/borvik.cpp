@@ -93,7 +93,7 @@ VillainDef Borvik() {
   constexpr float kBlastRadius = 11;
   return {
       .color = kPurple.flat,
-      .pukul = Telegraphed(PropPunch(55, 0.35f), 2),
+      .pukul = Telegraphed(PropPunch(45, 0.35f), 2),
       .s1 = {.cd = 6, .dmg = 90, .hit = Shape::Circle(2.5f), .clip = LemparPalu()},
       .s2 = {.cd = 8, .dmg = 100, .hit = Shape::Box({4, 4}), .clip = HantamTanah(), .walks = false},
       .s3 = {.cd = 25,

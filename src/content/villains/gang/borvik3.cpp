@@ -133,11 +133,12 @@ VillainDef Borvik3() {
              .hit = Shape::Box({8, 5}),
              .clip = Terbang(),
              .walks = false,
+             .state = PlayThrough,
              .script =
                  [](const Outfit& outfit) {
                    outfit.root.Add<Borvik3S1>().kecepatanTerbang = kFlightSpeed;
                  }},
-      .s2 = {.cd = 14,
+      .s2 = {.cd = 18,
              .dmg = 30,
              .clip = Menyala(),
              .state = GiveWay,

@@ -128,9 +128,9 @@ Template BolaBesi(const Hit& hit) {
 VillainDef Borvik4() {
   return {
       .color = kSky.flat,
-      .pukul = Telegraphed(PropPunch(95, 0.5f), 3),
+      .pukul = Telegraphed(PropPunch(85, 0.5f), 3),
       .s1 = {.cd = 5, .dmg = 120, .hit = Shape::Circle(2.5f), .clip = AyunRantai()},
-      .s2 = {.cd = 12,
+      .s2 = {.cd = 16,
              .clip = Bertahan(),
              .state = GiveWay,
              .script =

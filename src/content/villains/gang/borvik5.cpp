@@ -118,6 +118,7 @@ VillainDef Borvik5() {
              .hit = Shape::Circle(3.5f),
              .clip = Terkam(),
              .walks = false,
+             .state = PlayThrough,
              .script =
                  [](const Outfit& outfit) {
                    auto& skill = outfit.root.Add<Borvik5S1>();

@@ -89,7 +89,7 @@ VillainDef Borvik7() {
   return {
       .color = kRed.flat,
       .barHeight = 12.2f,
-      .pukul = Telegraphed(FistPunch(65, 0.32f), 2),
+      .pukul = Telegraphed(FistPunch(55, 0.32f), 2),
       .s1 = {.cd = 7, .dmg = 110, .hit = Shape::Circle(2.2f), .clip = TinjuRoket()},
       .s2 = {.cd = 14, .clip = PamerOtot(), .state = GiveWay},
       .s3 = {.cd = 6, .dmg = 140, .hit = Shape::Box({10, 14}), .clip = Uppercut(), .walks = false},
