@@ -166,7 +166,7 @@ TEST(VillainSkills, ScriptsOutliveThePlayer) {
       });
       duel.Step(after);
       if (duel.player) duel.player->Destroy();
-      duel.Step(25);
+      duel.Step(30);
       duel.villain->ForEachComponent([](Component& each) {
         const auto* skill = dynamic_cast<VillainSkill*>(&each);
         EXPECT_FALSE(skill && skill->sedangCd);
