@@ -1,6 +1,7 @@
 #include "game/common/scene_names.h"
 #include "game/duel/gameplay_manager.h"
-#include "support/playtest.h"
+#include "game/online/photon_gameplay_manager.h"
+#include "support/online_match.h"
 
 namespace game {
 namespace {
@@ -163,6 +164,20 @@ TEST(ResultAdTest, BantaiOffersItOnlyForADefeatAndLeavingEarlyStillPays) {
          [](Scene& scene) { scene.Instance<GameplayManagerModeBantai>()->TambahKill(); });
   EXPECT_TRUE(play.Shows("panelWinner"));
   EXPECT_FALSE(play.Shows("ButtonKali2hadiah"));
+}
+
+TEST(ResultAdTest, DoublesAnOnlineMatchsPayForBothSides) {
+  support::OnlineMatch match;
+  match.Start({0, 0});
+  for (int player : {0, 1})
+    match[player].game().scene().Instance<PhotonGameplayManager>()->Decide(1);
+  match.Step(5.5);
+  for (int player : {0, 1}) match[player].Tap("ButtonKali2hadiah");
+  match.Step(6.5);
+  EXPECT_EQ(match[0].Int("jumlahCoin"), 8600);
+  EXPECT_EQ(match[1].Int("jumlahCoin"), 6800);
+  match[0].Tap("ButtonPlayIklan");
+  EXPECT_EQ(match[0].SceneName(), scenes::kLobby);
 }
 
 TEST(ResultAdTest, TheWayBackLeadsThroughAnAdAfter180SecondsOfPlay) {
