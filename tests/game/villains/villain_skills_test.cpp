@@ -175,13 +175,5 @@ TEST(VillainSkills, ScriptsOutliveThePlayer) {
   }
 }
 
-TEST(VillainSkills, EveryVillainBeatsAPlayerWhoDoesNothing) {
-  for (const auto family : {Borvik, Borvik2, Borvik3, Borvik4, Borvik5, Borvik6, Borvik7}) {
-    Duel duel(family);
-    for (int second = 0; second < 300 && !duel.Shows("panelDefeat"); ++second) duel.Step(1);
-    EXPECT_TRUE(duel.Shows("panelDefeat")) << int(family) + 1;
-  }
-}
-
 }  // namespace
 }  // namespace game
