@@ -109,7 +109,7 @@ void OnlineMatch::Place(int player, float x, bool facingLeft) {
   // Twice, because poses from before the move are still on their way the first time.
   for (const int frames : {lead_ + 4, 0}) {
     for (int viewer = 0; viewer < size(); ++viewer) {
-      if (!Rooms(viewer).InRoom()) continue;
+      if (!Rooms(viewer).FindPlayer(Rooms(player).LocalId())) continue;
       Object& copy = Copy(viewer, player);
       copy.SetPosition({x, content::kStandingHeight});
       copy.Get<FighterMove>().arahKiri = copy.mirrored = facingLeft;

@@ -64,7 +64,7 @@ Dropdown& AddDropdown(Object& parent, std::string name, const Place& place) {
   dropdown.caption = AddLabel(face, "pilihan", Place::Inset(8, 4, 48, 10), "", Prose(32, kInk));
   AddIcon(face, "panah", {kRight, {-34, -3}, {28, 28}}, "icons/left").object().angle = 90;
   const Place below{place.anchor, place.at + Vec2{0, 122}, {place.size.x + 20, 162}};
-  dropdown.popup = AddPlate(parent, "daftarPilihan", below, Flat(kPanel.shade)).object();
+  dropdown.popup = AddPlate(parent, "daftarPilihan", below, Flat(kCream.flat)).object();
   dropdown.popup->Add<Control>();
   dropdown.popup->depth = 1;
   PopsIn(*dropdown.popup);
@@ -88,7 +88,7 @@ void AddRoomForm(const Online& online, Object& page, BuatDanGabungRoom& login) {
   login.joinRoomButton = AddAction(body, "joinRoomButton", {kTop, {104, 222}, {196, 80}}, "Gabung",
                                    "icons/play", kBlue);
   Object& status = AddPlate(body, "keadaan", {kBottom, {0, -146}, {404, 76}}, Hollow()).object();
-  login.statusText = AddLabel(status, "statusText", Place::Fill(8), "", Prose(23, kYellow.flat));
+  login.statusText = AddLabel(status, "statusText", Place::Fill(6), "", Prose(21, kYellow.flat));
   online.AddComponent<RandomJoinRoom>("RandomJoinRoom").joinButton = AddAction(
       body, "joinButton", {kBottom, {0, -48}, {404, 88}}, "Main Cepat", "icons/dice", kOrange);
 }
@@ -104,7 +104,7 @@ void BuildRoomRow(Object& row) {
   Object& count =
       AddPlate(row, "jumlah", {kRight, {-122, -3}, {104, 46}}, {kPanel.flat, 23}).object();
   item.jumlahPemainText = AddLabel(count, "jumlahPemainText", Place::Fill(4), "", Bold(26));
-  AddDisc(row, "masuk", kRight, {-38, -3}, 50, "icons/play", kGreen);
+  AddDisc(row, "masuk", kRight, {-38, -3}, 50, "icons/right", kGreen);
 }
 
 void AddRoomList(const Online& online, Object& page) {

@@ -13,14 +13,14 @@ Button& AddFreeSlot(Object& holder, Seat seat) {
   Object& face =
       AddPlate(holder, fmt::format("pilihanTim{}", seat.tim), Place::Fill(), Raised(kCream, 22))
           .object();
-  AddIcon(face, "ikon", {kCentre, {0, -30}, {92, 92}}, "icons/plus");
+  AddDisc(face, "tambah", kCentre, {0, -30}, 104, "icons/plus", ToneOf(seat.tim));
   AddLabel(face, "teks", {kCentre, {0, 56}, {190, 40}}, "Pilih Slot", Prose(28, kInk));
   return MakeButton(face);
 }
 
 // It covers the slot's button.
 void AddOccupant(Object& holder, KartuSlot& kartu) {
-  constexpr float kScale = 0.82f;
+  constexpr float kScale = 0.74f;
   const Tone tone = ToneOf(kartu.seat.tim);
   Object& card = AddPlate(holder, "objTerisi", Place::Fill(), Raised(tone, 22)).object();
   card.Add<Animator>(Clip{.name = "duduk", .cues = {{0, "sfx/pop"}}});
@@ -31,10 +31,10 @@ void AddOccupant(Object& holder, KartuSlot& kartu) {
   figure.mirrored = kartu.seat.tim == 2;
   kartu.figur = AddFigure(figure, FighterSheet(0), kScale);
   AddShowAnimator(figure);
-  Object& plate = AddPlate(card, "papan", {kBottom, {0, -42}, {200, 46}}, Hollow()).object();
+  Object& plate = AddPlate(card, "papan", {kBottom, {0, -46}, {200, 46}}, Hollow()).object();
   kartu.textNama = AddLabel(plate, "textNama", Place::Fill(6), "", Bold(24));
   kartu.objKamu =
-      AddPlate(card, "objKamu", {kTop, {0, 28}, {104, 36}}, Flat(kYellow.flat)).object();
+      AddPlate(card, "objKamu", {kBottom, {0, -2}, {104, 34}}, Flat(kYellow.flat)).object();
   AddLabel(*kartu.objKamu, "teks", Place::Fill(4), "Kamu", Prose(21, kInk));
   kartu.objTerisi = card;
   kartu.wardrobe = FighterWardrobe();

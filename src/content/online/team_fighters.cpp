@@ -20,6 +20,8 @@ void BuildTeamFighter(Object& root, int karakter, int tim) {
   root.Add<PhotonPlayerUltimate>().targetTeleUltimatePlayer =
       root.AddChild("targetTeleUltimatePlayer", {kUltimateGap, 0});
   AssembleFighter(root, karakter, tim);
+  // The player's own fighter is never hidden behind another.
+  if (root.Get<NetworkView>().IsMine()) ++root.depth;
   root.Add<PhotonPlayerTingkatKemampuan>();
   root.Add<PlayerKeluarMap>();
   auto& skin = root.Add<PhotonPlayerSkin>();

@@ -47,6 +47,7 @@ void AddBarsAndBases(Object& panel) {
   ui.healthBarTim2 = AddNameBars(root, 2);
   ui.t4TeleBaseTim1 = AddBase(root, 1);
   ui.t4TeleBaseTim2 = AddBase(root, 2);
+  ui.warnaNamaSendiri = kYellow.flat;
 }
 
 void AddScore(const Hud& hud, PhotonGameplayManager& manager) {

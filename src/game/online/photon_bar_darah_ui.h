@@ -19,6 +19,8 @@ class PhotonBarDarahUI : public Component {
   std::vector<Ref<PhotonBarDarahNamaPemain>> healthBarTim2;
   Ref<Object> t4TeleBaseTim1;
   Ref<Object> t4TeleBaseTim2;
+  // Marks the local player's name.
+  Color warnaNamaSendiri;
 
   void OnCreate() override { scene().ClaimInstance(*this); }
 };

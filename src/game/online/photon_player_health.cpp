@@ -24,6 +24,10 @@ void PhotonPlayerHealth::Awalan() {
   slot_ = (data.playerTim == 1 ? bars.healthBarTim1 : bars.healthBarTim2).at(data.urutanDiTim);
   slot_->object().SetActive(true);
   slot_->textNamaPemain->text = data.namaPemain;
+  if (fighter().OwnsHud()) {
+    slot_->textNamaPemain->style.color = bars.warnaNamaSendiri;
+    ++slot_->object().depth;
+  }
   slot_->healthBar->UpdateHealthBar(jumlahDarah / jumlahMaxDarah);
 }
 
