@@ -20,6 +20,7 @@ void PhotonPlayerMove::OnPhysicsStep() {
 }
 
 void PhotonPlayerMove::OnFrame(float dt) {
+  anim->SetBool(parameters::kPusing, kenaTendangan);
   if (IsLocked()) return anim->SetBool(parameters::kJalan, false);
   if (!OwnsHud()) return Glide(dt);
   if (StopIfHeld()) return;

@@ -33,14 +33,14 @@ Weightless::Weightless(const Object& figure) : body_(figure.Find<Body>()) {
 void Weightless::Pin() {
   if (!body_) return;
   body_->velocity = {};
-  body_->kinematic = true;
+  body_->kinematic = pinned_ = true;
 }
 
 Body* Weightless::Release() {
   Body* body = std::exchange(body_, nullptr);
   if (!body) return nullptr;
   body->gravityScale = kFighterGravityScale;
-  body->kinematic = false;
+  if (pinned_) body->kinematic = false;
   return body;
 }
 

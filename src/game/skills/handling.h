@@ -30,6 +30,7 @@ class Weightless {
 
  private:
   Ref<Body> body_;
+  bool pinned_ = false;
 };
 
 }  // namespace game

@@ -55,6 +55,10 @@ float UlpoS2::KecepatanTerbang() const {
   return 40 + 10 * static_cast<float>(titikTargetTali_.size());
 }
 
+bool UlpoS2::IsNear(Vec2 ujung) const {
+  return Distance(object().Position(), ujung) <= batasJarakKeUjungTali;
+}
+
 bool UlpoS2::IsBrushingEnemy() const {
   return std::ranges::any_of(RootsTagged(scene(), fighter().EnemyTag()), [this](Object* musuh) {
     return Distance(musuh->Position(), object().Position()) <= 5;
@@ -62,14 +66,16 @@ bool UlpoS2::IsBrushingEnemy() const {
 }
 
 Routine UlpoS2::TerbangMelaluiTali() {
-  // Gravity would outgrow the rope's pull short of the roof, and the flight would never end.
-  const Weightless hanging(object());
   anim_->SetBool(WordOf(Slot::S2), true);
   for (size_t i = 0; i < titikTargetTali_.size(); ++i) {
-    while (Distance(object().Position(), titikTargetTali_[i]) > batasJarakKeUjungTali) {
-      const float step = KecepatanTerbang() * game().clock().FrameTime();
-      PlaceClear(object(), MoveTowards(object().Position(), titikTargetTali_[i], step));
+    for (float left = longestRope; left > 0 && !IsNear(titikTargetTali_[i]);) {
+      const float dt = game().clock().FrameTime();
+      PlaceClear(object(),
+                 MoveTowards(object().Position(), titikTargetTali_[i], KecepatanTerbang() * dt));
       if (IsBrushingEnemy()) anim_->SetTrigger(kGesekan);
+      left -= dt;
+      // Gravity would outgrow the rope's pull short of the roof, and the flight would never end.
+      const Weightless hanging(object());
       co_await NextFrame();
     }
   }

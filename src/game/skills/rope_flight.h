@@ -34,9 +34,13 @@ class UlpoS2 : public FighterPart {
   // With every rope in use, the oldest makes way.
   void TambahkanTali(Vec2 targetPos);
 
+  // The seconds after which a rope whose end cannot be reached is given up.
+  float longestRope = INFINITY;
+
  private:
   Vec2 UjungTali(Vec2 arah) const;
   float KecepatanTerbang() const;
+  bool IsNear(Vec2 ujung) const;
   bool IsBrushingEnemy() const;
   Routine TerbangMelaluiTali();
   void LepasTali();

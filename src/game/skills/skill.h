@@ -37,7 +37,7 @@ class Skill : public FighterPart {
   Button& button() const;
   Label& textCd() const;
   // The roots of all enemies, oldest first.
-  std::vector<Object*> Enemies() const;
+  virtual std::vector<Object*> Enemies() const;
   bool IsEnemy(const Object& touched) const;
   // 1 while the fighter walks or stands facing right, else -1.
   float Forward() const;

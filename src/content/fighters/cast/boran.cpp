@@ -1,6 +1,6 @@
-#include "game/skills/boran.h"
-
 #include "content/fighters/cast.h"
+#include "game/online_skills/crowd_control.h"
+#include "game/online_skills/movement.h"
 
 namespace content {
 
@@ -101,7 +101,7 @@ FighterDef Boran() {
              .clip = Banting(),
              .script =
                  [](const Outfit& outfit) {
-                   outfit.Add<BoranS1>().lemparKekuatan = 1000;
+                   outfit.Add<BoranS1, PhotonKarakterBoranS1>().lemparKekuatan = 1000;
                    // His reach, which lights skills 1 and 3.
                    outfit.root.Add<Collider>(ColliderDef{.shape = Shape::Box({13, 12}),
                                                          .meets = layers::kHurt | layers::kMarker,
@@ -114,7 +114,7 @@ FighterDef Boran() {
              .hit = Shape::Box({13, 12}),
              .clip = TamparSandal(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<BoranS3>(); }},
+             .script = [](const Outfit& outfit) { outfit.Add<BoranS3, PhotonKarakterBoranS3>(); }},
   };
 }
 

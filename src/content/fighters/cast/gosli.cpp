@@ -1,6 +1,6 @@
 #include "content/effects.h"
 #include "content/fighters/cast.h"
-#include "game/skills/dash.h"
+#include "game/online_skills/movement.h"
 
 namespace content {
 
@@ -110,7 +110,7 @@ FighterDef Gosli() {
              .hit = Shape::Box({8, 11}),
              .clip = Meluncur(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<GosliS2>(); }},
+             .script = [](const Outfit& outfit) { outfit.Add<GosliS2, PhotonKarakterGosliS2>(); }},
       .s3 = {.cd = 8, .dmg = 60, .hit = Shape::Circle(8), .clip = Kickflip(), .walks = false},
   };
 }

@@ -1,8 +1,7 @@
 #include "content/effects.h"
 #include "content/fighters/cast.h"
-#include "game/skills/leap.h"
-#include "game/skills/radial_kick.h"
-#include "game/skills/teleport.h"
+#include "game/online_skills/crowd_control.h"
+#include "game/online_skills/movement.h"
 
 namespace content {
 
@@ -103,7 +102,10 @@ FighterDef HajiJambol() {
              .hit = Shape::Circle(6.5f),
              .clip = TendangPutar(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<HajiJambolS1>(); }},
+             .script =
+                 [](const Outfit& outfit) {
+                   outfit.Add<HajiJambolS1, PhotonKarakterHajiJambolS1>();
+                 }},
       .s2 = {.cd = 8,
              .dmg = 90,
              .hit = Shape::Box({15, 12}),
@@ -111,7 +113,7 @@ FighterDef HajiJambol() {
              .walks = false,
              .script =
                  [](const Outfit& outfit) {
-                   auto& skill = outfit.Add<HajiJambolS2>();
+                   auto& skill = outfit.Add<HajiJambolS2, PhotonKarakterHajiJambolS2>();
                    skill.offsetTeleport = 4;
                    skill.efekTeleport = TeleportPuff(kCream.flat);
                  }},
@@ -122,7 +124,9 @@ FighterDef HajiJambol() {
              .clip = TendangTukik(),
              .walks = false,
              .script =
-                 [](const Outfit& outfit) { outfit.Add<HajiJambolS3>().kecepatanTurun = 60; }},
+                 [](const Outfit& outfit) {
+                   outfit.Add<HajiJambolS3, PhotonKarakterHajiJambolS3>().kecepatanTurun = 60;
+                 }},
   };
 }
 

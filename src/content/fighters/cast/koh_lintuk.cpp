@@ -1,6 +1,6 @@
 #include "content/fighters/cast.h"
-#include "game/skills/radial_kick.h"
-#include "game/skills/vanish.h"
+#include "game/online_skills/crowd_control.h"
+#include "game/online_skills/movement.h"
 
 namespace content {
 
@@ -100,7 +100,7 @@ FighterDef KohLintuk() {
              .clip = Menghilang(),
              .script =
                  [](const Outfit& outfit) {
-                   auto& skill = outfit.Add<KohLintukS1>();
+                   auto& skill = outfit.Add<KohLintukS1, PhotonKarakterKohLintukS1>();
                    skill.spriteRenderer = outfit.root.Get<Rig>();
                    // So that he is seen again just as he can be hurt again.
                    skill.waktuKebal = kVanishSeconds - KohLintukS1::kWindUp;
@@ -115,7 +115,10 @@ FighterDef KohLintuk() {
              .hit = Shape::Circle(8),
              .clip = KipasAngin(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<KohLintukS3>(); }},
+             .script =
+                 [](const Outfit& outfit) {
+                   outfit.Add<KohLintukS3, PhotonKarakterKohLintukS3>();
+                 }},
   };
 }
 

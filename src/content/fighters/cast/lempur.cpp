@@ -1,6 +1,6 @@
 #include "content/effects.h"
 #include "content/fighters/cast.h"
-#include "game/skills/wrestling.h"
+#include "game/online_skills/crowd_control.h"
 
 namespace content {
 
@@ -126,20 +126,23 @@ FighterDef Lempur() {
              .hit = Shape::Box({18, 10}),
              .clip = AngkatBanting(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<LempurS1>(); }},
+             .script =
+                 [](const Outfit& outfit) { outfit.Add<LempurS1, PhotonKarakterLempurS1>(); }},
       .s2 = {.cd = 8,
              .dmg = 90,
              .hit = Shape::Box({16, 12}),
              .clip = DorongPerut(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<LempurS2>(); }},
+             .script =
+                 [](const Outfit& outfit) { outfit.Add<LempurS2, PhotonKarakterLempurS2>(); }},
       .s3 = {.cd = 15,
              .dmg = 130,
              .tambahDarah = 250,
              .hit = Shape::Circle(8),
              .clip = LambungSalto(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<LempurS3>(); }},
+             .script =
+                 [](const Outfit& outfit) { outfit.Add<LempurS3, PhotonKarakterLempurS3>(); }},
   };
 }
 

@@ -1,7 +1,6 @@
 #include "content/fighters/cast.h"
-#include "game/skills/launch.h"
-#include "game/skills/leap.h"
-#include "game/skills/pull.h"
+#include "game/online_skills/crowd_control.h"
+#include "game/online_skills/movement.h"
 
 namespace content {
 
@@ -116,14 +115,14 @@ FighterDef Pirsa() {
   return {
       .color = kPink.flat,
       .pukul = PropPunch(36, 0.12f),
-      .s1 = {.cd = 6,
-             .dmg = 100,
+      .s1 = {.cd = 11,
+             .dmg = 120,
              .hit = Shape::Circle(5),
              .clip = TarikSelendang(),
              .walks = false,
              .script =
                  [](const Outfit& outfit) {
-                   auto& skill = outfit.Add<PirsaS1>();
+                   auto& skill = outfit.Add<PirsaS1, PhotonKarakterPirsaS1>();
                    skill.jarakAkhir = 4;
                    skill.selendang = {"selendang", BuildSelendang};
                  }},
@@ -132,14 +131,17 @@ FighterDef Pirsa() {
              .hit = Shape::Circle(5),
              .clip = TendangNaik(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<PirsaS2>(); }},
+             .script = [](const Outfit& outfit) { outfit.Add<PirsaS2, PhotonKarakterPirsaS2>(); }},
       .s3 = {.cd = 12,
              .dmg = 160,
              .tambahDarah = 200,
              .hit = Shape::Box({16, 32}),
              .clip = LompatBanting(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<PirsaS3>().kecepatanTurun = 4; }},
+             .script =
+                 [](const Outfit& outfit) {
+                   outfit.Add<PirsaS3, PhotonKarakterPirsaS3>().kecepatanTurun = 4;
+                 }},
   };
 }
 

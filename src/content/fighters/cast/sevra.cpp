@@ -1,7 +1,7 @@
 #include "content/effects.h"
 #include "content/fighters/cast.h"
 #include "content/match/scale.h"
-#include "game/skills/freeze.h"
+#include "game/online_skills/crowd_control.h"
 
 namespace content {
 
@@ -136,7 +136,7 @@ FighterDef Sevra() {
              .clip = NapasBeku(),
              .script =
                  [](const Outfit& outfit) {
-                   auto& skill = outfit.Add<SevraS1>();
+                   auto& skill = outfit.Add<SevraS1, PhotonKarakterSevraS1>();
                    skill.balokEs = BalokEs(skill.durasiBekukan);
                  }},
       .s2 = {.cd = 16,

@@ -1,7 +1,7 @@
 #include "content/effects.h"
 #include "content/fighters/cast.h"
-#include "game/skills/rope_flight.h"
-#include "game/skills/teleport.h"
+#include "game/online_skills/movement.h"
+#include "game/online_skills/rope_flight.h"
 
 namespace content {
 
@@ -77,7 +77,7 @@ Clip Gesekan() {
 }
 
 void AddRopes(const Outfit& outfit) {
-  auto& skill = outfit.Add<UlpoS2>();
+  auto& skill = outfit.Add<UlpoS2, PhotonKarakterUlpoS2>();
   skill.audioKabeel = outfit.root.AddChild("audioKabeel").Add<SoundSource>("sfx/rope");
   for (Ref<Line>& tali : skill.tali) {
     Object& rope = outfit.root.AddChild("tali");
@@ -145,7 +145,8 @@ FighterDef Ulpo() {
              .walks = false,
              .script =
                  [](const Outfit& outfit) {
-                   outfit.Add<UlpoS3>().efekTeleport = TeleportPuff(kCream.shade);
+                   outfit.Add<UlpoS3, PhotonKarakterUlpoS3>().efekTeleport =
+                       TeleportPuff(kCream.shade);
                  }},
       .extras =
           [](const Outfit&, std::vector<AnimatorState>& states) {
