@@ -52,7 +52,7 @@ void BoranS3::EksekusiSkill() {
   Animate();
   Face(object(), *touched_);
   const Object& targetTele = object().mirrored ? *penentu->objTeleKiri : *penentu->objTeleKanan;
-  object().SetPosition(targetTele.Position());
+  PlaceClear(object(), targetTele.Position());
   StartCooldown();
 }
 

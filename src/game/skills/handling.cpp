@@ -6,10 +6,18 @@
 namespace game {
 
 void PlaceClear(Object& figure, Vec2 to) {
+  const Physics& physics = figure.game().physics();
+  constexpr float kHair = 0.05f;
+  if (!physics.Overlap(Shape::Circle(kHair), to, layers::kGround).empty()) {
+    const Vec2 from = figure.Position();
+    const Vec2 way = Normalized(to - from);
+    const auto entry = physics.CastRay(from, way, Distance(from, to), layers::kGround);
+    if (entry) to = entry->point - way * kHair;
+  }
   const Vec2 half = figure.Get<Collider>().shape.size / 2;
   for (const Vec2 side : {Vec2{0, -half.y}, Vec2{0, half.y}, Vec2{-half.x, 0}, Vec2{half.x, 0}}) {
     const auto hit =
-        figure.game().physics().CastRay(to, Normalized(side), Length(side), layers::kGround);
+        physics.CastRay(to, Normalized(side), Length(side), layers::kGround);
     if (hit) to = hit->point - side;
   }
   figure.SetPosition(to);
