@@ -84,7 +84,7 @@ class OnlineRopes : public testing::Test {
     Input& input = match[0].game().input();
     const Vec2 stick = match[0].ScreenPoint("UlpoS2joystick");
     for (const float tilt : {0.f, 60.f, 70.f}) {
-      input.Touch(0, stick + way * tilt);
+      input.Touch(0, stick + way * Vec2{tilt, -tilt});
       match.Step(0.02);
     }
     input.Lift(0);
