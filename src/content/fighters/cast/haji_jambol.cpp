@@ -9,6 +9,18 @@ using namespace stance;
 
 namespace {
 
+// He holds the cane by its crook, so it is the other end that has to point ahead.
+Attack SodokTongkat(float dmg) {
+  constexpr float kHit = 0.14f;
+  Stance drawn = kDrawFist;
+  Stance poke = kSwingProp;
+  drawn.prop = -65;
+  poke.prop = -92;
+  Attack attack = FistPunch(dmg, kHit);
+  attack.clip.poses = Strike(kHit, drawn, poke).poses;
+  return attack;
+}
+
 Clip TendangPutar() {
   constexpr float kHit = RadialKick::kWindUp;
   const Stance crane{.lean = -4,
@@ -96,7 +108,7 @@ Clip TendangTukik() {
 FighterDef HajiJambol() {
   return {
       .color = kGreen.flat,
-      .pukul = PropPunch(33),
+      .pukul = SodokTongkat(33),
       .s1 = {.cd = 8,
              .dmg = 130,
              .hit = Shape::Circle(6.5f),

@@ -84,7 +84,7 @@ void AddRopes(const Outfit& outfit) {
     rope.SetActive(false);
     rope.depth = -1;
     tali = rope.Add<Line>();
-    tali->width = 0.35f;
+    tali->width = 0.45f;
     tali->color = kCream.shade;
     tali->outline = 0.15f;
     tali->outlineColor = kInk;
