@@ -11,21 +11,8 @@ namespace {
 // At 1280 x 720; a larger window is allowed more in proportion.
 constexpr float kPictureBudget = 64 << 20;
 
-SDL_Color ToSdl(Color color) {
-  const auto channel = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
-  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
-// The same part of `to` as `part` is of `whole`, upside down: textures count from the top.
-Rect SamePart(const Rect& part, const Rect& whole, const Rect& to) {
-  const auto map = [&](float x, float y) {
-    const Vec2 share{(x - whole.min.x) / whole.Size().x, (whole.max.y - y) / whole.Size().y};
-    return to.min + to.Size() * share;
-  };
-  return {map(part.min.x, part.max.y), map(part.max.x, part.min.y)};
-}
-
-bool IsEmpty(const Rect& area) { return area.Size().x <= 0 || area.Size().y <= 0; }
+// In square canvas pixels: from here on, plain colour is cheaper than staying in the batch.
+constexpr float kLargePlate = 20000;
 
 }  // namespace
 
@@ -40,21 +27,13 @@ void SdlPainter::DrawFrame(Game& game) {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer_);
 
-  current_.clip = {{}, game.screenSize};
   for (const Staged& each : Stage(game)) {
     if (each.tint.a <= 0 || IsEmpty(each.clip)) continue;
-    if (each.clip.min != current_.clip.min || each.clip.max != current_.clip.max) {
-      Flush();
-      const SDL_Rect clip{static_cast<int>(each.clip.min.x), static_cast<int>(each.clip.min.y),
-                          static_cast<int>(std::ceil(each.clip.Size().x)),
-                          static_cast<int>(std::ceil(each.clip.Size().y))};
-      SDL_RenderSetClipRect(renderer_, &clip);
-    }
     current_ = each;
     each.object->ForEachComponent([this](const Component& it) { it.DrawBehind(*this); });
     each.object->ForEachComponent([this](const Component& it) { it.Draw(*this); });
   }
-  Flush();
+  queue_.Draw(renderer_);
 }
 
 void SdlPainter::ForgetPicturesIfStale(Game& game) {
@@ -96,7 +75,7 @@ void SdlPainter::Sprite(std::string_view sprite, const Affine& place, Color colo
     const Region region = atlas_.Add(*Rasterise(piece.svg, piece.box, scale));
     found = sprites_.emplace(std::pair(&piece, scale), region).first;
   }
-  DrawRegion(found->second, found->second.uv, toScreen, piece.box, color, visible);
+  Add(QuadOf(found->second, toScreen, piece.box, color), visible);
 }
 
 void SdlPainter::Plate(const PlateStyle& style, const Rect& area, Color color,
@@ -147,10 +126,14 @@ void SdlPainter::Plate(const PlateStyle& style, const Rect& area, Color color,
       const auto slice = [&](const auto& at) {
         return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
       };
-      Region region = found->second;
-      region.opaque = row == 1 && column == 1 && fill.a == 1;
-      DrawRegion(region, SamePart(slice(from), drawn, region.uv), current_.toScreen, slice(to),
-                 color, visible);
+      Quad quad = QuadOf(found->second, current_.toScreen, drawn, color).Cut(slice(from));
+      quad.area = slice(to);
+      const Vec2 extent = quad.area.Size();
+      if (row == 1 && column == 1 && fill.a == 0) continue;
+      if (row == 1 && column == 1 && fill.a == 1 && extent.x * extent.y > kLargePlate) {
+        quad = QuadOf({.opaque = true}, current_.toScreen, quad.area, fill * color);
+      }
+      Add(quad, visible);
     }
   }
 }
@@ -195,7 +178,7 @@ void SdlPainter::DrawLetter(const Letter& letter, const Affine& toScreen, float 
   // Level text on a canvas sits on whole pixel rows, which keeps it crisp.
   if (current_.onCanvas && place.xAxis.y == 0) place.origin.y = std::round(place.origin.y);
   const Rect area{corner - Vec2{0, region.pixels.y}, corner + Vec2{region.pixels.x, 0}};
-  DrawRegion(region, region.uv, place, area, color, {});
+  Add(QuadOf(region, place, area, color));
 }
 
 void SdlPainter::Pixels(const SharedPicture& picture, const Rect& area) {
@@ -208,56 +191,30 @@ void SdlPainter::Pixels(const SharedPicture& picture, const Rect& area) {
         picture->width * Picture::kChannels, SDL_PIXELFORMAT_RGBA32));
     found->second = atlas_.Add(*surface);
   }
-  DrawRegion(found->second, found->second.uv, current_.toScreen, area, kWhite, {});
+  Add(QuadOf(found->second, current_.toScreen, area, kWhite));
 }
 
 void SdlPainter::Gradient(const Rect& area, Color top, Color bottom) {
-  const bool blended = std::min(top.a, bottom.a) * current_.tint.a < 1;
-  AddQuad(nullptr, blended, current_.toScreen, area, {}, top, bottom);
+  Quad quad = QuadOf({.opaque = bottom.a == 1}, current_.toScreen, area, top);
+  quad.bottom = bottom * current_.tint;
+  Add(quad);
 }
 
 void SdlPainter::Segment(Vec2 from, Vec2 to, float width, Color color) {
   const Affine along = current_.toScreen * Affine::From(from, AngleOf(to - from));
-  AddQuad(nullptr, true, along, {{0, -width / 2}, {Distance(from, to), width / 2}}, {}, color,
-          color);
+  Add(QuadOf({}, along, {{0, -width / 2}, {Distance(from, to), width / 2}}, color));
 }
 
-void SdlPainter::DrawRegion(const Region& region, Rect uv, const Affine& toScreen, const Rect& area,
-                            Color color, const std::optional<Rect>& visible) {
-  const Rect shown = visible ? area.Intersection(*visible) : area;
-  if (IsEmpty(shown)) return;
-  if (visible) uv = SamePart(shown, area, uv);
-  const bool blended = !region.opaque || color.a * current_.tint.a < 1;
-  AddQuad(region.texture, blended, toScreen, shown, uv, color, color);
+Quad SdlPainter::QuadOf(const Region& region, const Affine& toScreen, const Rect& area,
+                        Color color) const {
+  const Color tinted = color * current_.tint;
+  const bool blended = !region.opaque || tinted.a < 1;
+  return {region.texture, blended, toScreen, area, region.uv, tinted, tinted, current_.clip};
 }
 
-void SdlPainter::AddQuad(SDL_Texture* texture, bool blended, const Affine& toScreen,
-                         const Rect& area, const Rect& uv, Color top, Color bottom) {
-  if (texture != batchTexture_ || blended != batchBlended_) Flush();
-  batchTexture_ = texture;
-  batchBlended_ = blended;
-  const auto vertex = [&](Vec2 point, Color color, Vec2 texel) {
-    const Vec2 pixel = toScreen.Point(point);
-    return SDL_Vertex{{pixel.x, pixel.y}, ToSdl(color * current_.tint), {texel.x, texel.y}};
-  };
-  const SDL_Vertex topLeft = vertex({area.min.x, area.max.y}, top, uv.min);
-  const SDL_Vertex topRight = vertex(area.max, top, {uv.max.x, uv.min.y});
-  const SDL_Vertex bottomLeft = vertex(area.min, bottom, {uv.min.x, uv.max.y});
-  const SDL_Vertex bottomRight = vertex({area.max.x, area.min.y}, bottom, uv.max);
-  batch_.insert(batch_.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-}
-
-void SdlPainter::Flush() {
-  if (batch_.empty()) return;
-  const SDL_BlendMode mode = batchBlended_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  if (batchTexture_) {
-    SDL_SetTextureBlendMode(batchTexture_, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-  }
-  SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
-                     nullptr, 0);
-  batch_.clear();
+void SdlPainter::Add(const Quad& quad, const std::optional<Rect>& visible) {
+  const Rect shown = visible ? quad.area.Intersection(*visible) : quad.area;
+  if (!IsEmpty(shown)) queue_.Add(visible ? quad.Cut(shown) : quad);
 }
 
 }  // namespace engine

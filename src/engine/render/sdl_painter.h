@@ -2,13 +2,13 @@
 
 #include <array>
 #include <map>
-#include <vector>
 
 #include "engine/pictures/picture.h"
 #include "engine/render/art.h"
 #include "engine/render/atlas.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
+#include "engine/render/quad_queue.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/stage.h"
 
@@ -41,11 +41,8 @@ class SdlPainter : public Painter {
   float RasterScale(const Affine& toScreen) const;
   bool InView(const Affine& toScreen, const Rect& area) const;
   void DrawLetter(const Letter& letter, const Affine& toScreen, float outline, Color color);
-  void DrawRegion(const Region& region, Rect uv, const Affine& toScreen, const Rect& area,
-                  Color color, const std::optional<Rect>& visible);
-  void AddQuad(SDL_Texture* texture, bool blended, const Affine& toScreen, const Rect& area,
-               const Rect& uv, Color top, Color bottom);
-  void Flush();
+  Quad QuadOf(const Region& region, const Affine& toScreen, const Rect& area, Color color) const;
+  void Add(const Quad& quad, const std::optional<Rect>& visible = {});
 
   SDL_Renderer* renderer_;
   Art art_;
@@ -60,9 +57,7 @@ class SdlPainter : public Painter {
   float canvasScale_ = 0;
 
   Staged current_{};
-  SDL_Texture* batchTexture_ = nullptr;
-  bool batchBlended_ = false;
-  std::vector<SDL_Vertex> batch_;
+  QuadQueue queue_;
 };
 
 }  // namespace engine

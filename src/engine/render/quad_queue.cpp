@@ -1,0 +1,117 @@
+#include "engine/render/quad_queue.h"
+
+namespace engine {
+
+namespace {
+
+// In square pixels. Below these, the extra quads cost more than they save.
+constexpr float kSmallestCover = 5000;
+constexpr float kSmallestCut = 3000;
+
+bool Same(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
+float AreaOf(const Rect& r) { return IsEmpty(r) ? 0 : r.Size().x * r.Size().y; }
+bool IsUpright(const Affine& frame) { return frame.xAxis.y == 0 && frame.yAxis.x == 0; }
+Rect ShownBounds(const Quad& quad) {
+  return quad.toScreen.Bounds(quad.area).Intersection(quad.clip);
+}
+
+bool ShareBatch(const Quad& a, const Quad& b) {
+  return a.texture == b.texture && a.blended == b.blended && Same(a.clip, b.clip);
+}
+
+void Append(std::vector<SDL_Vertex>& batch, const Quad& quad) {
+  const auto vertex = [&](Vec2 point, Color color, Vec2 texel) {
+    const Vec2 pixel = quad.toScreen.Point(point);
+    return SDL_Vertex{{pixel.x, pixel.y}, ToSdl(color), {texel.x, texel.y}};
+  };
+  const Rect& area = quad.area;
+  const Rect& uv = quad.uv;
+  const SDL_Vertex topLeft = vertex({area.min.x, area.max.y}, quad.top, uv.min);
+  const SDL_Vertex topRight = vertex(area.max, quad.top, {uv.max.x, uv.min.y});
+  const SDL_Vertex bottomLeft = vertex(area.min, quad.bottom, {uv.min.x, uv.max.y});
+  const SDL_Vertex bottomRight = vertex({area.max.x, area.min.y}, quad.bottom, uv.max);
+  batch.insert(batch.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
+void Submit(SDL_Renderer* renderer, const Quad& like, const std::vector<SDL_Vertex>& batch) {
+  const SDL_Rect clip{static_cast<int>(like.clip.min.x), static_cast<int>(like.clip.min.y),
+                      static_cast<int>(std::ceil(like.clip.Size().x)),
+                      static_cast<int>(std::ceil(like.clip.Size().y))};
+  SDL_RenderSetClipRect(renderer, &clip);
+  const SDL_BlendMode mode = like.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (like.texture) {
+    SDL_SetTextureBlendMode(like.texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+  }
+  SDL_RenderGeometry(renderer, like.texture, batch.data(), static_cast<int>(batch.size()), nullptr,
+                     0);
+}
+
+}  // namespace
+
+SDL_Color ToSdl(Color color) {
+  const auto channel = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+Quad Quad::Cut(const Rect& part) const {
+  const auto share = [this](float x, float y) {
+    return Vec2{(x - area.min.x) / area.Size().x, (area.max.y - y) / area.Size().y};
+  };
+  const Vec2 from = share(part.min.x, part.max.y);
+  const Vec2 to = share(part.max.x, part.min.y);
+  Quad cut = *this;
+  cut.area = part;
+  cut.uv = {uv.min + uv.Size() * from, uv.min + uv.Size() * to};
+  cut.top = Mix(top, bottom, from.y);
+  cut.bottom = Mix(top, bottom, to.y);
+  return cut;
+}
+
+void QuadQueue::KeepUncovered(const Quad& quad, size_t firstCover) {
+  const Rect shown = ShownBounds(quad);
+  if (IsEmpty(shown)) return;
+  for (size_t i = firstCover; i < covers_.size(); ++i) {
+    const Rect hidden = shown.Intersection(covers_[i]);
+    if (Same(hidden, shown)) return;
+    if (AreaOf(hidden) < kSmallestCut || !IsUpright(quad.toScreen)) continue;
+
+    const Rect& whole = quad.area;
+    const Rect hole = quad.toScreen.Inverse().Bounds(covers_[i]).Intersection(whole);
+    for (const Rect& around :
+         {Rect{whole.min, {whole.max.x, hole.min.y}}, Rect{{whole.min.x, hole.max.y}, whole.max},
+          Rect{{whole.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+          Rect{{hole.max.x, hole.min.y}, {whole.max.x, hole.max.y}}}) {
+      if (!IsEmpty(around)) KeepUncovered(quad.Cut(around), i + 1);
+    }
+    return;
+  }
+  uncovered_.push_back(quad);
+}
+
+void QuadQueue::NoteIfCover(const Quad& quad) {
+  if (quad.blended || !IsUpright(quad.toScreen)) return;
+  // On whole pixels, where no cut can leave a seam.
+  const auto [min, max] = ShownBounds(quad);
+  const Rect cover{{std::ceil(min.x), std::ceil(min.y)}, {std::floor(max.x), std::floor(max.y)}};
+  if (AreaOf(cover) >= kSmallestCover) covers_.push_back(cover);
+}
+
+void QuadQueue::Draw(SDL_Renderer* renderer) {
+  for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad) {
+    KeepUncovered(*quad, 0);
+    NoteIfCover(*quad);
+  }
+  for (auto quad = uncovered_.rbegin(); quad != uncovered_.rend(); ++quad) {
+    Append(batch_, *quad);
+    if (quad + 1 != uncovered_.rend() && ShareBatch(*quad, quad[1])) continue;
+    Submit(renderer, *quad, batch_);
+    batch_.clear();
+  }
+  quads_.clear();
+  uncovered_.clear();
+  covers_.clear();
+}
+
+}  // namespace engine
