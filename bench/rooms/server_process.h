@@ -1,10 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <ctime>
 
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace bench {
@@ -13,7 +12,6 @@ namespace bench {
 class ServerProcess {
  public:
   ServerProcess();
-  ~ServerProcess();
 
   uint16_t Port() const { return port_; }
   clockid_t CpuClock() const;
@@ -21,7 +19,7 @@ class ServerProcess {
 
  private:
   support::TempFolder data_;
-  pid_t pid_ = 0;
+  support::ChildProcess process_;
   uint16_t port_ = 0;
 };
 

@@ -14,7 +14,7 @@ void BuildMessage(Object& row) {
 }  // namespace
 
 // A drawer that leaves the fight's controls free.
-void AddChat(const Online& online) {
+Object& AddChat(const Online& online) {
   auto& chat = online.AddComponent<ChatManagerPhoton>("ChatManagerPhoton", SceneView::Chat);
   Object& canvas = AddCanvas(chat.object(), "objChat", kChatDepth);
   canvas.SetActive(false);
@@ -46,6 +46,7 @@ void AddChat(const Online& online) {
   Opens(opener, drawer);
   Closes(tutup, drawer);
   for (Button* button : {&opener, &tutup}) OnClick(*button, [&chat] { chat.MatikanNotif(); });
+  return drawer;
 }
 
 }  // namespace content

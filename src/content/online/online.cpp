@@ -18,7 +18,12 @@ void BuildMultiplayer(Scene& scene) {
   mulai.panelMenu = AddMenu(online);
   mulai.panelGameplay = AddTeamMatch(online);
   mulai.mulaiButton = slots.mulaiButton;
-  AddChat(online);
+
+  const auto clearTheStage = [chat = Ref(AddChat(online))](Object& panel) {
+    chat->SetActive(false);
+    panel.game().speaker().PlayMusic("music/online");
+  };
+  mulai.panelGameplay->Add<Animator>(Clip{.name = "mulai", .cues = {{0, "", clearTheStage}}});
 }
 
 }  // namespace content

@@ -46,7 +46,8 @@ void AddTeamFighters(const Online& online);
 Object& AddMenu(const Online& online);
 Object& AddTeamMatch(const Online& online);
 
-void AddChat(const Online& online);
+// Returns its drawer.
+Object& AddChat(const Online& online);
 void AddTower(const Online& online, int tim, const Hud& hud, PhotonGameplayManager& manager);
 
 // A screen of the menu, under a bar with its title.

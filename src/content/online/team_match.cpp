@@ -106,9 +106,6 @@ Object& AddTeamMatch(const Online& online) {
   // Switched on by the start, so that bottles and the banner count from then.
   Object& panel = online.scene.Add("panelGameplay");
   panel.SetActive(false);
-  panel.Add<Animator>(Clip{
-      .name = "musik",
-      .cues = {{0, "", [](Object& self) { self.game().speaker().PlayMusic("music/online"); }}}});
   AddArena(online.scene);
   AddBottleDrops(panel.AddChild("SpawnBotolPrb"));
   AddBarsAndBases(panel);

@@ -59,11 +59,19 @@ Object& AddFallNotice(const Hud& hud, int tim) {
       AddPlate(hud.backdrop, "notifHancur", {kTop, {0, 136}, {560, 80}}, Raised(ToneOf(tim), 26))
           .object();
   notice.SetActive(false);
-  PopsIn(notice);
   AddLabel(notice, "teks", Place::Inset(20, 2, 20, 8), fmt::format("Tower Tim {} Hancur!", tim),
-           Bold(44))
-      .object()
-      .Add<Animator>(Clip{.name = "umumkan", .cues = {{0.6f, "voice/notice/tower-hancur"}}});
+           Bold(44));
+  // It fades as the result comes.
+  constexpr float kEnd = PhotonGameplayManager::kJedaAkhir;
+  const Track life{.object = Track::kSelf,
+                   .keys = {{.time = 0, .scale = {0.8f, 0.8f}},
+                            {.time = 0.2f, .ease = Ease::Overshoot},
+                            {kEnd - 0.3f},
+                            {.time = kEnd, .alpha = 0}}};
+  notice.Add<Animator>(Clip{.name = "umumkan",
+                            .length = kEnd,
+                            .tracks = {life},
+                            .cues = {{0.6f, "voice/notice/tower-hancur"}}});
   return notice;
 }
 
