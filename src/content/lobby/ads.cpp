@@ -16,10 +16,13 @@ void AddAds(const Lobby& lobby) {
   const AdOffer offer =
       AddAdOffer(lobby.panels, "panelTontonIklan",
                  {{"icons/coin", IklanLobby::kCoin}, {"icons/gem", IklanLobby::kDiamond}});
+  constexpr Place kClock{kTop, {0, 6}, {92, 34}};
+  Object& clock = AddPlate(card.object(), "latarCd", kClock, Hollow(11)).object();
   scene.Add("IklanAdmobRewardlLobby").Add<IklanLobby>().tampilan = {
       .btnIklanBerhadiah = offer.btnIklanBerhadiah,
       .panelPesanSelamat = AddAdThanks(lobby.panels, "icons/gift"),
-      .txtCdIklan = {AddLabel(card.object(), "txtCdIklan", {kTop, {0, 8}, {96, 36}}, "", Bold(27))},
+      .txtCdIklan = {AddLabel(card.object(), "txtCdIklan", kClock, "", Bold(23))},
+      .latarCd = clock,
       .panelTontonIklan = offer.panel};
 
   scene.Add("IklanTimerManager").Add<IklanTimerManager>();

@@ -1,4 +1,4 @@
-#include "content/lobby/lobby.h"
+#include "content/lobby/furniture.h"
 
 namespace content {
 
@@ -86,11 +86,7 @@ Button& AddModeTile(const Lobby& lobby, ModeTile tile, std::string name, int fee
   }
   AddRim(face, 20);
   if (fee > 0) {
-    Object& tag =
-        AddPlate(face, "biaya", {kTopRight, {-48, 6}, {96, 34}}, {kPanel.flat, 17, 3, kInk})
-            .object();
-    AddIcon(tag, "ikon", {kLeft, {19, 0}, {26, 26}}, "icons/coin");
-    AddLabel(tag, "harga", Place::Inset(34, 2, 10, 2), std::to_string(fee), Bold(21, kYellow.flat));
+    AddAmount(face, "harga", {kTopRight, {-50, 6}, {100, 38}}, "icons/coin", std::to_string(fee));
   }
   return MakeButton(face);
 }

@@ -1,4 +1,4 @@
-#include "content/lobby/lobby.h"
+#include "content/lobby/furniture.h"
 #include "game/lobby/cheat.h"
 
 namespace content {
@@ -28,7 +28,7 @@ Button& AddGrant(Object& row, std::string name, int amount) {
 
 void AddDeveloperPanel(const Lobby& lobby) {
   const Dialog dialog =
-      AddDialog(lobby.panels, "objPanelCheat", "Pengembang", Vec2{760, 560}, kPurple);
+      AddDialog(lobby.panels, "objPanelCheat", "Pengembang", BelowBar({760, 560}), kPurple);
   // It covers the settings exactly, which have dimmed the lobby already.
   dialog.root.depth = 1;
   dialog.root.Get<Plate>().color = kClear;

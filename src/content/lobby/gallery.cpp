@@ -1,5 +1,6 @@
 #include "content/lobby/gallery.h"
 
+#include "content/lobby/furniture.h"
 #include "game/lobby/profile/panel_galeri.h"
 
 namespace content {
@@ -10,7 +11,7 @@ constexpr Place kTilePicture = Place::Inset(10, 10, 10, 42);
 
 void DressTile(Object& tile) {
   tile.Add<Widget>(Place{});
-  tile.Add<Plate>(PlateStyle{kCream.flat, 16, 4, kInk, 5, kCream.shade});
+  tile.Add<Plate>(kCard);
   MakeButton(tile);
   AddLabel(tile, "nama", {kBottom, {0, -25}, {-18, 28}, {1, 0}}, "", {.size = 18, .color = kInk});
 }
@@ -38,7 +39,7 @@ Object& AddEmptyNote(Object& body) {
 }  // namespace
 
 PicturePicker& AddGalleryPicker(const Lobby& lobby, Object& opener) {
-  const Dialog dialog = AddDialog(lobby.panels, "panelGaleri", "", Vec2{1120, 640}, kTeal);
+  const Dialog dialog = AddDialog(lobby.panels, "panelGaleri", "", kScreen, kTeal);
   auto& galeri = lobby.AddComponent<PanelGaleri>("PanelGaleri");
   galeri.panel = dialog.root;
   galeri.panelAsal = opener;
@@ -52,7 +53,7 @@ PicturePicker& AddGalleryPicker(const Lobby& lobby, Object& opener) {
   galeri.textFolder = AddLabel(bar, "textFolder", Place::Inset(68, 4, 16, 4), "",
                                {.size = 24, .color = kCream.flat, .align = Align::Start});
   // Of a fixed size, which is known before the first layout.
-  galeri.daftar = AddList(dialog.body, "daftar", {kBottom, {0, -242}, {1072, 484}}, {166, 172});
+  galeri.daftar = AddList(dialog.body, "daftar", {kBottom, {0, -219}, {1152, 438}}, {180, 172});
   galeri.objKosong = AddEmptyNote(dialog.body);
   galeri.ubinFolder = {"ubinFolder", BuildFolderTile};
   galeri.ubinGambar = {"ubinGambar", BuildPictureTile};

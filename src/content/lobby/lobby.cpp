@@ -1,6 +1,7 @@
 #include "content/lobby/lobby.h"
 
 #include "content/figure/basic_clips.h"
+#include "content/lobby/furniture.h"
 #include "content/scenes.h"
 #include "game/lobby/cetak_harta.h"
 #include "game/lobby/panggung_lobby.h"
@@ -36,29 +37,29 @@ void AddFighterOnPodium(const Lobby& lobby) {
       AddLabel(plate, "namaJagoan", Place::Inset(16, 2, 16, 8), "", Bold(34, kYellow.flat));
 }
 
-Label& AddBalance(Object& bar, std::string name, std::string icon, float x, float width) {
-  Object& hollow = AddPlate(bar, "saldo", {kRight, {x, 0}, {width, 62}}, Hollow()).object();
-  AddIcon(hollow, "ikon", {kLeft, {33, 0}, {44, 44}}, std::move(icon));
-  return AddLabel(hollow, std::move(name), Place::Inset(62, 4, 18, 4), "0",
-                  Bold(28, kWhite, Align::End));
+void AddBalances(const Lobby& lobby) {
+  Object& holder = AddBox(lobby.topBar, "CetakHarta", Place::Fill());
+  // Over the screens' dimming, so that the player sees what there is to spend; under messages.
+  holder.depth = lobby.panels.depth + 2;
+  auto& harta = holder.Add<CetakHarta>();
+  harta.coin = AddBalance(holder, "coin", {kRight, {-550, 0}, {210, 62}}, "icons/coin");
+  harta.diamond = AddBalance(holder, "diamond", {kRight, {-350, 0}, {170, 62}}, "icons/gem");
+  harta.diamondMerah =
+      AddBalance(holder, "diamondMerah", {kRight, {-175, 0}, {160, 62}}, "icons/gem-red");
 }
 
 }  // namespace
-
-void AddBalances(Object& bar) {
-  Object& holder = AddBox(bar, "CetakHarta", Place::Fill());
-  auto& harta = holder.Add<CetakHarta>();
-  harta.coin = AddBalance(holder, "coin", "icons/coin", -550, 210);
-  harta.diamond = AddBalance(holder, "diamond", "icons/gem", -350, 170);
-  harta.diamondMerah = AddBalance(holder, "diamondMerah", "icons/gem-red", -175, 160);
-}
 
 void BuildLobby(Scene& scene) {
   const Lobby lobby = AddFrame(scene);
   lobby.root.game().speaker().PlayMusic("music/lobby");
   AddFighterOnPodium(lobby);
-  AddBalances(lobby.topBar);
+  AddBalances(lobby);
+  AddOfflineNotice(lobby);
 
+  // A window that can open over another comes before it, so the first "tutup" is the one in reach.
+  AddWelcome(lobby);
+  AddPaidModes(lobby);
   AddFighterShop(lobby);
   AddUpgradeShop(lobby);
   AddPetShop(lobby);
@@ -66,16 +67,11 @@ void BuildLobby(Scene& scene) {
   AddProfile(lobby);
   AddMissions(lobby);
   AddSpins(lobby);
-  AddPenjara(lobby);
   AddOfflineModes(lobby);
-  AddOnline(lobby);
   AddAds(lobby);
   AddRanking(lobby);
   AddDeveloperPanel(lobby);
   AddSettings(lobby);
-
-  // Last, so that it lies over every other panel.
-  AddWelcome(lobby);
 }
 
 }  // namespace content

@@ -31,13 +31,10 @@ enum class ModeTile { Rank, Classic, Bantai, Multiplayer, Penjara };
 Button& AddMenuCard(const Lobby& lobby, MenuCard card, std::string name);
 // A fee is shown on the tile's corner.
 Button& AddModeTile(const Lobby& lobby, ModeTile tile, std::string name, int fee = 0);
-// The three balances, at the right end of a bar as wide as the screen.
-void AddBalances(Object& bar);
 
 // The features.
 void AddAds(const Lobby& lobby);
-// The "Multiplayer" tile, the update reminder and the offline notice.
-void AddOnline(const Lobby& lobby);
+void AddOfflineNotice(const Lobby& lobby);
 void AddRanking(const Lobby& lobby);
 // After the ranking, whose badge it moves, and before the settings, which lead to it.
 void AddDeveloperPanel(const Lobby& lobby);
@@ -46,7 +43,8 @@ void AddUpgradeShop(const Lobby& lobby);
 void AddPetShop(const Lobby& lobby);
 void AddEmojiShop(const Lobby& lobby);
 void AddMissions(const Lobby& lobby);
-void AddPenjara(const Lobby& lobby);
+// "Multiplayer", with the update reminder, and "Penjara".
+void AddPaidModes(const Lobby& lobby);
 void AddOfflineModes(const Lobby& lobby);
 void AddProfile(const Lobby& lobby);
 void AddSettings(const Lobby& lobby);

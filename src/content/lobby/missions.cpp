@@ -1,5 +1,5 @@
 #include "content/figure/figure.h"
-#include "content/lobby/lobby.h"
+#include "content/lobby/furniture.h"
 #include "content/ui/tabs.h"
 #include "game/common/settings.h"
 #include "game/lobby/missions/misi_gameplay.h"
@@ -10,8 +10,8 @@ namespace content {
 
 namespace {
 
-constexpr float kRowHeight = 88;
-constexpr Place kButtonPlace{kRight, {-236, -1}, {452, 68}};
+constexpr float kRowHeight = 82;
+constexpr Place kButtonPlace{kRight, {-249, -2}, {480, 64}};
 
 struct LinkMission {
   const char* text;
@@ -29,22 +29,17 @@ constexpr LinkMission kLinkMissions[MisiMedsos::kJumlahMisi] = {
 
 void DressRow(Object& row, std::string text, std::string picture) {
   row.Add<Widget>(Place{});
-  row.Add<Plate>(PlateStyle{kCream.flat, 18, 4, kInk, 5, kCream.shade});
-  constexpr Place kPicture{kLeft, {48, -1}, {70, 70}};
-  AddPlate(row, "alas", kPicture, {kSky.flat, 12});
-  AddIcon(row, "gambar", {kLeft, kPicture.at, {64, 64}}, std::move(picture));
-  AddPlate(row, "tepi", kPicture, Flat(kClear, 12));
-  AddLabel(row, "Text Misi", Place::Inset(98, 6, 472, 10), std::move(text),
-           Prose(25, kInk, Align::Start));
+  row.Add<Plate>(kCard);
+  AddPortrait(row, "gambar", {kLeft, {44, -1}, {64, 64}}, std::move(picture));
+  AddLabel(row, "Text Misi", Place::Inset(90, 4, 500, 8), std::move(text),
+           Prose(24, kInk, Align::Start));
 }
 
 // The status comes first, to be the button's own label.
 void DressButton(Object& button, std::string currencyIcon, std::string reward) {
-  AddLabel(button, "Text Status Misi", Place::Inset(150, 4, 14, 8), "", Bold(23));
-  Object& tag = AddPlate(button, "hadiah", {kLeft, {76, -2}, {132, 44}}, Hollow(12)).object();
-  AddIcon(tag, "ikon", {kLeft, {23, 0}, {32, 32}}, std::move(currencyIcon));
-  AddLabel(tag, "Text Hadiah", Place::Inset(42, 2, 8, 2), std::move(reward),
-           Bold(25, kYellow.flat));
+  AddLabel(button, "Text Status Misi", Place::Inset(158, 4, 14, 8), "", Bold(23));
+  AddAmount(button, "Text Hadiah", {kLeft, {80, -2}, {140, 44}}, std::move(currencyIcon),
+            std::move(reward));
 }
 
 Template MissionRow(const char* currencyIcon) {
@@ -60,7 +55,7 @@ Template MissionRow(const char* currencyIcon) {
 }
 
 Object& AddPage(const Dialog& dialog, std::string name) {
-  return AddList(dialog.body, std::move(name), Place::Inset(4, 80, 0, 0), {0, kRowHeight}, 8)
+  return AddList(dialog.body, std::move(name), Place::Inset(4, 76, 0, 0), {0, kRowHeight}, 6)
       .object();
 }
 
@@ -68,8 +63,9 @@ Object& AddFighterMissions(const Lobby& lobby, const Dialog& dialog, const Messa
   auto& misi = lobby.AddComponent<MisiGameplay>("MisiGameplay");
   misi.objItemMisi = MissionRow("icons/gem-red");
   misi.wadahMisi = AddPage(dialog, "misiKarakter");
-  for (int k = 0; k < kRosterSize; ++k)
+  for (int k = 0; k < kRosterSize; ++k) {
     misi.gambarKelompok.push_back(FighterSheet(k) + "/portrait");
+  }
   misi.panelPesanSelamat = message;
   return *misi.wadahMisi;
 }
@@ -78,9 +74,7 @@ Object& AddRankMissions(const Lobby& lobby, const Dialog& dialog, const MessageP
   auto& misi = lobby.AddComponent<MisiKeahlian>("MisiKeahlian");
   misi.objItemMisi = MissionRow("icons/coin");
   misi.wadahMisi = AddPage(dialog, "misiPangkat");
-  for (size_t title = 0; title < kNamaPeringkat.size(); ++title) {
-    misi.gambarKelompok.push_back(fmt::format("icons/rank-{}", title));
-  }
+  misi.gambarKelompok = TitleSprites();
   misi.panelPesanSelamat = message;
   return *misi.wadahMisi;
 }
@@ -107,7 +101,7 @@ void AddMissions(const Lobby& lobby) {
       AddNotice(lobby.panels, "panelPesanSelamat", "txtInfo", "Misi Selesai!", "icons/gift");
   const MessagePanel linkMessage =
       AddNotice(lobby.panels, "objPanelPesan", "textPesanSelamat", "Misi Selesai!", "icons/gift");
-  const Dialog dialog = AddDialog(lobby.panels, "panelMisi", "Daftar Misi", Vec2{1120, 640});
+  const Dialog dialog = AddDialog(lobby.panels, "panelMisi", "Daftar Misi", kTallScreen);
   Opens(AddMenuCard(lobby, MenuCard::Misi, "misi"), dialog.root);
 
   AddTabBar(

@@ -1,4 +1,5 @@
-#include "content/lobby/paid_modes.h"
+#include "content/lobby/lobby.h"
+#include "game/lobby/cek_versi.h"
 
 namespace content {
 
@@ -14,24 +15,52 @@ Object& AddLoadingPanel(Object& parent) {
   return panel;
 }
 
-}  // namespace
-
-Button& AddPaidModeTile(const Lobby& lobby, ModeTile tile, std::string name, MemuatMode& mode) {
-  if (const auto* first = lobby.root.FindBeneath<MemuatMode>(); first->objPanelLoading) {
-    mode.objPanelLoading = first->objPanelLoading;
-    mode.objPanelPesan = first->objPanelPesan;
-  } else {
-    mode.objPanelLoading = AddLoadingPanel(lobby.panels);
-    mode.objPanelPesan =
-        AddNotice(lobby.panels, "objPanelPesan", "textPesan", "Koin Kurang", "icons/coin");
-  }
-  return AddModeTile(lobby, tile, std::move(name), mode.hargaMode);
+PengingatUpdateViaDrive& AddUpdateReminder(const Lobby& lobby) {
+  const Dialog dialog =
+      AddDialog(lobby.panels, "panelUpdate", "Ada Versi Baru!", Vec2{700, 350}, kTeal);
+  dialog.root.depth = 40;
+  AddIcon(dialog.body, "gambar", {kTopLeft, {84, 84}, {124, 124}}, "icons/download");
+  AddLabel(dialog.body, "keterangan", Place::Inset(172, 0, 12, 100),
+           "Perbarui Arena Boran supaya bisa bermain Multiplayer bersama teman-temanmu.",
+           Prose(28));
+  auto& pengingat = lobby.AddComponent<PengingatUpdateViaDrive>("PengingatUpdateViaDrive");
+  pengingat.panelUpdate = dialog.root;
+  pengingat.tombolUpdate =
+      AddTextButton(dialog.body, "tombolUpdate", {kBottom, {0, -44}, {300, 80}}, "Perbarui");
+  pengingat.textVersiGame =
+      AddLabel(lobby.home, "textVersiGame", {kBottomLeft, {122, -28}, {200, 28}}, "",
+               Bold(18, kWhite, Align::Start));
+  return pengingat;
 }
 
-void AddPenjara(const Lobby& lobby) {
-  auto& mode = lobby.AddComponent<MemuatModePenjara>("MemuatModePenjara");
-  OnClick(AddPaidModeTile(lobby, ModeTile::Penjara, "ButtonMemuatModePenjara", mode),
-          [&mode] { mode.ButtonMemuatModePenjara(); });
+void AddMultiplayerTile(const Lobby& lobby, MemuatModeMultiplayer& mode) {
+  Button& tile =
+      AddModeTile(lobby, ModeTile::Multiplayer, "ButtonMemuatModeMultiplayer", mode.hargaMode);
+  OnClick(tile, [&mode] { mode.ButtonMemuatModeMultiplayer(); });
+
+  Object& busy =
+      AddPlate(tile.object(), "objMemeriksa", {kCentre, {0, -20}, {172, 44}}, Flat(kPanel.flat, 22))
+          .object();
+  AddLabel(busy, "teks", Place::Inset(12, 4, 12, 4), "Memeriksa...", Prose(23));
+  busy.SetActive(false);
+  mode.objMemeriksa = busy;
+}
+
+}  // namespace
+
+void AddPaidModes(const Lobby& lobby) {
+  auto& online = lobby.AddComponent<MemuatModeMultiplayer>("MemuatModeMultiplayer");
+  auto& penjara = lobby.AddComponent<MemuatModePenjara>("MemuatModePenjara");
+  online.objPanelLoading = penjara.objPanelLoading = AddLoadingPanel(lobby.panels);
+  online.objPanelPesan = penjara.objPanelPesan =
+      AddNotice(lobby.panels, "objPanelPesan", "textPesan", "Koin Kurang", "icons/coin");
+
+  const PengingatUpdateViaDrive& pengingat = AddUpdateReminder(lobby);
+  online.panelUpdate = pengingat.panelUpdate;
+  online.tombolUpdate = pengingat.tombolUpdate;
+  AddMultiplayerTile(lobby, online);
+  OnClick(AddModeTile(lobby, ModeTile::Penjara, "ButtonMemuatModePenjara", penjara.hargaMode),
+          [&penjara] { penjara.ButtonMemuatModePenjara(); });
 }
 
 }  // namespace content

@@ -1,4 +1,5 @@
 #include "content/figure/figure.h"
+#include "content/lobby/furniture.h"
 #include "content/lobby/gallery.h"
 #include "game/common/roster.h"
 #include "game/lobby/profile/foto_profil_manager.h"
@@ -39,24 +40,22 @@ void AddCard(Object& body, ProfilePlayer& player, FotoProfilManager& foto) {
   Object& card =
       AddPlate(body, "kartu", {kLeft, {kCardWidth / 2, 0}, {kCardWidth, 0}, {0, 1}}, Hollow(22))
           .object();
-  foto.imageDisplay = AddFramedPhoto(card, "imageDisplay", kTop, {0, 140}, 200);
+  foto.imageDisplay = AddFramedPhoto(card, "imageDisplay", kTop, {0, 132}, 200);
   player.textNama.emplace_back(
-      AddLabel(card, "textNama", {kTop, {0, 296}, {-32, 48}, {1, 0}}, "", Bold(36, kYellow.flat)));
+      AddLabel(card, "textNama", {kTop, {0, 282}, {-32, 48}, {1, 0}}, "", Bold(36, kYellow.flat)));
   foto.buttonPilihFoto =
-      AddRoundButton(card, "buttonPilihFoto", kTop, {112, 228}, 76, "icons/photo", kBlue);
+      AddRoundButton(card, "buttonPilihFoto", kTop, {112, 214}, 76, "icons/photo", kBlue);
 
-  AddLabel(card, "ajakan", {kBottom, {0, -202}, {-44, 30}, {1, 0}}, "Mau ganti nama?",
+  AddLabel(card, "ajakan", {kBottom, {0, -186}, {-44, 30}, {1, 0}}, "Mau ganti nama?",
            Prose(23, kCream.flat, Align::Start));
-  player.inputNama = AddInputField(card, "inputNama", {kBottom, {0, -148}, {-36, 66}, {1, 0}},
+  player.inputNama = AddInputField(card, "inputNama", {kBottom, {0, -134}, {-36, 66}, {1, 0}},
                                    "Tulis nama baru...");
   Object& rename =
-      AddPlate(card, "btnPerubahanNama", {kBottom, {0, -62}, {-36, 78}, {1, 0}}, Raised(kGreen))
+      AddPlate(card, "btnPerubahanNama", {kBottom, {0, -54}, {-36, 78}, {1, 0}}, Raised(kGreen))
           .object();
   AddLabel(rename, "teks", Place::Inset(16, 4, 138, 10), "Ubah Nama", Bold(28));
-  Object& fee = AddPlate(rename, "biaya", {kRight, {-72, -3}, {116, 44}}, Hollow(12)).object();
-  AddIcon(fee, "ikon", {kLeft, {23, 0}, {30, 30}}, "icons/coin");
-  AddLabel(fee, "harga", Place::Inset(42, 2, 8, 2), std::to_string(ProfilePlayer::kHargaUbahNama),
-           Bold(25, kYellow.flat));
+  AddAmount(rename, "harga", {kRight, {-74, -3}, {120, 44}}, "icons/coin",
+            std::to_string(ProfilePlayer::kHargaUbahNama));
   player.btnPerubahanNama = MakeButton(rename);
 }
 
@@ -66,18 +65,18 @@ void AddWinRates(Object& body) {
   AddIcon(page, "ikon", {kTopLeft, {28, 24}, {44, 44}}, "icons/cup");
   AddLabel(page, "judulDaftar", {kTopLeft, {262, 24}, {400, 44}}, "Karakter milikmu",
            Bold(28, kWhite, Align::Start));
-  Object& list = AddList(page, "daftar", Place::Inset(0, 58, 0, 0), {334, 124}).object();
+  AddLabel(page, "petunjuk", {kTopRight, {-224, 26}, {440, 32}},
+           "Tambah jagoanmu di menu Karakter!", Prose(21, kCream.flat, Align::End));
+  Object& well = AddPlate(page, "wadah", Place::Inset(0, 54, 0, 0), Hollow(22)).object();
+  Object& list = AddList(well, "daftar", Place::Inset(12, 12, 6, 12), {364, 124}).object();
   for (int k = 0; k < kRosterSize; ++k) {
-    Object& tile =
-        AddPlate(list, "objKarakter", {}, {kCream.flat, 18, 4, kInk, 5, kCream.shade}).object();
-    Object& mount = AddPlate(tile, "alas", {kLeft, {62, -2}, {98, 98}}, {kSky.flat, 12}).object();
-    AddIcon(mount, "gambar", Place::Fill(3), FighterSheet(k) + "/portrait");
-    AddPlate(mount, "tepi", Place::Fill(), Flat(kClear, 12));
+    Object& tile = AddPlate(list, "objKarakter", {}, kCard).object();
+    AddPortrait(tile, "gambar", {kLeft, {62, -2}, {98, 98}}, FighterSheet(k) + "/portrait");
     AddLabel(tile, "nama", Place::Inset(124, 10, 12, 76), std::string(kRoster[k].name),
-             Bold(26, kYellow.flat, Align::Start));
+             Prose(26, kInk, Align::Start));
     rates.objKarakter.emplace_back(tile);
     rates.textWinrate.emplace_back(AddLabel(tile, "textWinrate", Place::Inset(124, 50, 12, 14), "",
-                                            Prose(23, kInk, Align::Start)));
+                                            Prose(23, kWood.flat, Align::Start)));
   }
 }
 
@@ -86,9 +85,9 @@ void AddWinRates(Object& body) {
 void AddProfile(const Lobby& lobby) {
   auto& player = lobby.AddComponent<ProfilePlayer>("ProfilePlayer");
   auto& foto = lobby.AddComponent<FotoProfilManager>("FotoProfilManager");
-  const Dialog dialog = AddDialog(lobby.panels, "panelProfil", "Profil", Vec2{1120, 640}, kTeal);
+  const Dialog dialog = AddDialog(lobby.panels, "panelProfil", "Profil", kScreen, kTeal);
   foto.galeri = AddGalleryPicker(lobby, dialog.root);
-  player.panelPesan = foto.panelPesan = AddToast(lobby.panels, "panelPesan", "isiPesan");
+  player.panelPesan = foto.panelPesan = AddScreenToast(dialog, "panelPesan", "isiPesan");
   AddBarButton(lobby, dialog.root, player, foto);
   AddCard(dialog.body, player, foto);
   AddWinRates(dialog.body);

@@ -1,4 +1,4 @@
-#include "content/lobby/lobby.h"
+#include "content/lobby/furniture.h"
 #include "content/ui/tabs.h"
 #include "game/lobby/ranking/peringkat_manager.h"
 #include "game/lobby/ranking/wilayah.h"
@@ -9,10 +9,6 @@ namespace {
 
 constexpr Color kRow = Rgb(0x5C3A36);
 constexpr float kSideWidth = 270;
-
-std::vector<std::string> TitleSprites() {
-  return {"icons/rank-0", "icons/rank-1", "icons/rank-2", "icons/rank-3", "icons/rank-4"};
-}
 
 void AddBadge(const Lobby& lobby) {
   Object& badge =
@@ -116,9 +112,8 @@ void AddRegionalBoard(const Lobby& lobby, Object& page) {
   Button& pay = AddTextButton(change, "ButtonBayarWilayah", Place::Fill(), "Ganti Wilayah");
   pay.sound.clear();
   LabelOf(pay).object().Get<Widget>().place = Place::Inset(16, 8, 16, 54);
-  AddIcon(pay.object(), "ikon", {kCentre, {-24, 17}, {36, 36}}, "icons/gem");
-  AddLabel(pay.object(), "harga", {kCentre, {20, 16}, {50, 36}},
-           std::to_string(BayarGantiWilayah::kHarga), Bold(30));
+  AddAmount(pay.object(), "harga", {kCentre, {0, 17}, {104, 40}}, "icons/gem",
+            std::to_string(BayarGantiWilayah::kHarga));
 
   auto& bayar = lobby.AddComponent<BayarGantiWilayah>("BayarGantiWilayah");
   bayar.btnGantiWinlayah = papan.btnGantiWinlayah = change;
@@ -132,17 +127,18 @@ void AddRanking(const Lobby& lobby) {
   // First, because the badge repairs the points that the boards post.
   AddBadge(lobby);
 
-  const Dialog dialog = AddDialog(lobby.panels, "panelPeringkat", "Papan Peringkat",
-                                  Place{kCentre, {0, 44}, {1060, 600}}, kBlue);
+  const Dialog dialog =
+      AddDialog(lobby.panels, "panelPeringkat", "Papan Peringkat", kTallScreen, kBlue);
   Opens(AddMenuCard(lobby, MenuCard::Peringkat, "peringkat"), dialog.root);
   constexpr Place kPage = Place::Inset(0, 78, 0, 0);
   Object& global = AddBox(dialog.body, "papanGlobal", kPage);
   Object& wilayah = AddBox(dialog.body, "papanWilayah", kPage);
   AddGlobalBoard(lobby, global);
   AddRegionalBoard(lobby, wilayah);
-  AddTabBar(dialog.body, "tabPeringkat", {kTop, {0, 32}, {560, 66}},
+  AddTabBar(dialog.body, "tabPeringkat", {kTop, {0, 32}, {0, 66}, {1, 0}},
             {{"tabGlobal", "Global", "icons/globe", global},
-             {"tabWilayah", "Wilayah", "icons/map-pin", wilayah}});
+             {"tabWilayah", "Wilayah", "icons/map-pin", wilayah}},
+            kBlue);
 }
 
 }  // namespace content

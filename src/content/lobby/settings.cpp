@@ -1,4 +1,4 @@
-#include "content/lobby/lobby.h"
+#include "content/lobby/furniture.h"
 #include "game/lobby/cheat.h"
 #include "game/lobby/link_medsos.h"
 #include "game/lobby/pengaturan_game.h"
@@ -37,8 +37,10 @@ void AddSocialLinks(const Lobby& lobby, Object& body) {
 }  // namespace
 
 void AddSettings(const Lobby& lobby) {
+  Object& questions = AddBox(lobby.panels, "konfirmasi", Place::Fill());
+  questions.depth = 1;
   const Dialog dialog =
-      AddDialog(lobby.panels, "panelPengaturan", "Pengaturan", Vec2{760, 560}, kBlue);
+      AddDialog(lobby.panels, "panelPengaturan", "Pengaturan", BelowBar({760, 560}), kBlue);
   Object& gear =
       AddPlate(lobby.topBar, "pengaturan", {kRight, {-50, -1}, {68, 68}}, Raised(kBlue, 16))
           .object();
@@ -55,7 +57,7 @@ void AddSettings(const Lobby& lobby) {
   Button& reset = AddTextButton(row, "reset", {kRight, {-128, 0}, {220, 76}}, "Reset Game", kRed);
 
   auto& pengaturan = lobby.AddComponent<PengaturanGame>("PengaturanGame");
-  OnClick(AddConfirmation(reset, lobby.panels, "panelReset", "Yakin?",
+  OnClick(AddConfirmation(reset, questions, "panelReset", "Yakin?",
                           "Semua koin, diamond, karakter dan pangkatmu akan hilang selamanya.",
                           "ResetGame", "Hapus"),
           [&pengaturan] { pengaturan.ResetGame(); });

@@ -1,5 +1,7 @@
 #include "content/lobby/slot_machine.h"
 
+#include "content/lobby/furniture.h"
+
 namespace content {
 
 namespace {
@@ -80,9 +82,7 @@ Button& AddSpinButton(Object& machine, int price) {
   Object& face =
       AddPlate(machine, "tombolSpin", {kCentre, {0, 222}, {300, 78}}, Raised(kGreen, 39)).object();
   AddLabel(face, "teks", Place::Inset(24, 2, 116, 8), "PUTAR!", Bold(36));
-  Object& tag = AddPlate(face, "biaya", {kRight, {-64, -3}, {92, 46}}, Hollow(23)).object();
-  AddIcon(tag, "ikon", {kLeft, {28, 1}, {34, 34}}, "icons/gem-red");
-  AddLabel(tag, "harga", Place::Inset(48, 2, 12, 2), std::to_string(price), Bold(28));
+  AddAmount(face, "harga", {kRight, {-68, -3}, {88, 46}}, "icons/gem-red", std::to_string(price));
   return face.Add<Button>();
 }
 
@@ -100,7 +100,8 @@ void AddSounds(MesinSpin& mesin) {
 
 Object& AddSlotMachine(Object& parent, std::string name, MesinSpin& mesin, std::string cabinet,
                        const std::array<std::string, MesinSpin::kJumlahSlot>& showcase) {
-  Object& machine = AddBox(parent, std::move(name), {kCentre, {-24, 4}});
+  Object& machine = AddBox(parent, std::move(name), {kCentre, {-20, 6}});
+  machine.scale = {0.94f, 0.94f};
   for (int i = 0; i < MesinSpin::kJumlahSlot; ++i) {
     mesin.slotImages[i] = AddReel(machine, i, showcase[i]);
   }

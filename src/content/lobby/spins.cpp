@@ -1,7 +1,7 @@
 #include "content/ads/ad_offer.h"
 #include "content/cosmetics/emoji.h"
 #include "content/figure/figure.h"
-#include "content/lobby/lobby.h"
+#include "content/lobby/furniture.h"
 #include "content/lobby/slot_machine.h"
 #include "content/ui/tabs.h"
 #include "game/lobby/ads/iklan_berhadiah.h"
@@ -11,14 +11,7 @@ namespace content {
 
 namespace {
 
-constexpr float kSideWidth = 240;
-
-Label& AddBalance(Object& side) {
-  Object& hollow = AddPlate(side, "saldo", {kTop, {0, 222}, {0, 84}, {1, 0}}, Hollow()).object();
-  AddIcon(hollow, "ikon", {kLeft, {48, 0}, {60, 60}}, "icons/gem-red");
-  return AddLabel(hollow, "JumlahDiamondMerah", Place::Inset(88, 4, 22, 4), "",
-                  Bold(40, kWhite, Align::End));
-}
+constexpr float kSideWidth = 300;
 
 void AddRedDiamondAd(const Lobby& lobby, Object& side, MessagePanel thanks) {
   Object& face =
@@ -38,14 +31,15 @@ void AddRedDiamondAd(const Lobby& lobby, Object& side, MessagePanel thanks) {
 void AddSpins(const Lobby& lobby) {
   const MessagePanel thanks = AddAdThanks(lobby.panels, "icons/gem-red");
   const Dialog dialog =
-      AddDialog(lobby.panels, "panelSpin", "Spin Keberuntungan", Vec2{1120, 640}, kPurple);
+      AddDialog(lobby.panels, "panelSpin", "Spin Keberuntungan", kScreen, kPurple);
   Opens(AddMenuCard(lobby, MenuCard::Spin, "spin"), dialog.root);
   Object& side = AddBox(dialog.body, "sisi", {kLeft, {kSideWidth / 2, 0}, {kSideWidth, 0}, {0, 1}});
   Object& floor = AddBox(dialog.body, "lantai", Place::Inset(kSideWidth + 16, 0, 0, 0));
 
   auto& emoji = lobby.AddComponent<EventKeberuntunganSpinEmoji>("EventKeberuntunganSpinEmoji");
   emoji.itemSprites = EmojiSprites();
-  emoji.jumlahDiamondMerah = AddBalance(side);
+  emoji.JumlahDiamondMerah =
+      AddBalance(side, "JumlahDiamondMerah", {kTop, {0, 204}, {0, 76}, {1, 0}}, "icons/gem-red");
   Object& emojiMachine = AddSlotMachine(floor, "mesinEmoji", emoji, "spin/cabinet-emoji",
                                         {"emoji/0", "emoji/7", "emoji/14", "emoji/21", "emoji/28"});
 
@@ -56,13 +50,13 @@ void AddSpins(const Lobby& lobby) {
       AddSlotMachine(floor, "mesinSkin", skin, "spin/cabinet-skin",
                      {portrait(0), portrait(1), portrait(2), portrait(3), portrait(4)});
 
-  AddTabBar(side, "tabSpin", {kTop, {0, 82}, {0, 172}, {1, 0}},
+  AddTabBar(side, "tabSpin", {kTop, {0, 76}, {0, 160}, {1, 0}},
             {{"tabSpinEmoji", "Spin Emoji", "icons/emo", emojiMachine},
              {"tabSpinSkin", "Spin Skin", "icons/shirt", skinMachine}},
             kPurple, TabsRun::Down);
-  AddLabel(side, "petunjuk", {kTop, {0, 340}, {-8, 130}, {1, 0}},
+  AddLabel(side, "petunjuk", {kTop, {0, 314}, {-8, 120}, {1, 0}},
            "Lima gambar yang sama jadi milikmu! Cari diamond merah lewat misi karakter atau iklan.",
-           Prose(21));
+           Prose(22));
   AddRedDiamondAd(lobby, side, thanks);
 }
 

@@ -63,7 +63,7 @@ class Borvik5S3 : public VillainSkill {
   float kecepatan = 25;
   int jumlah = 30;
 
-  Borvik5S3() : VillainSkill(Slot::S3) {}
+  Borvik5S3() : VillainSkill(Slot::S3) { cd = 5; }
 
  private:
   Routine Effect() override;
@@ -81,7 +81,7 @@ class Borvik6S3 : public VillainSkill {
   // Warns the player, who wears it until the missile comes.
   Template prbBidikan;
 
-  Borvik6S3() : VillainSkill(Slot::S3) {}
+  Borvik6S3() : VillainSkill(Slot::S3) { cd = 5; }
 
  private:
   Routine Effect() override;

@@ -58,23 +58,21 @@ void AddHeading(Object& details, ShopKarakter& shop) {
   });
 }
 
-void AddSkinView(Object& root, Object& details) {
+void AddSkinView(Object& root, const Dialog& dialog, Object& details) {
   Object& row =
       AddPlate(details, "ShopKarakterSkin", {kBottom, {0, -54}, {0, 100}, {1, 0}}, Hollow())
           .object();
   auto& skins = root.Add<ShopKarakterSkin>();
   skins.btnPrevSkin = AddRoundButton(row, "btnPrevSkin", kLeft, {42, 0}, 64, "icons/left", kPink);
-  Object& frame =
-      AddPlate(row, "bingkaiSkin", {kLeft, {121, 0}, {84, 84}}, {kSky.flat, 10}).object();
-  skins.potretSkin = AddIcon(frame, "potretSkin", Place::Fill(3), "");
+  skins.potretSkin = AddPortrait(row, "potretSkin", {kLeft, {121, 0}, {84, 84}}, "");
   skins.btnNextSkin = AddRoundButton(row, "btnNextSkin", kLeft, {200, 0}, 64, "icons/right", kPink);
-  AddLabel(row, "judulSkin", {kLeft, {334, -22}, {170, 30}}, "Skin", Bold(24, kPink.flat));
+  AddLabel(row, "judulSkin", {kLeft, {334, -20}, {170, 30}}, "Skin", Bold(24, kPink.flat));
   skins.textHargaSkin =
       AddPrice(row, "textHargaSkin", {kLeft, {346, 16}, {136, 32}}, Bold(22), -82);
   skins.btnAksiSkin = AddShopButton(row, "btnAksiSkin", {kRight, {-110, -1}, {196, 72}});
   skins.textBtnAksiSkin = LabelOf(*skins.btnAksiSkin);
   skins.textBtnAksiSkin->object().name = "textBtnAksiSkin";
-  skins.panelPesan = AddShopToast(root, "panelPesan", "isiPesan");
+  skins.panelPesan = AddScreenToast(dialog, "panelPesan", "isiPesan");
   for (int karakter = 0; karakter < kRosterSize; ++karakter) {
     skins.daftarSpriteDefaultKarakter.push_back(FighterSheet(karakter));
     auto& daftarSkin = skins.daftarKarakter.emplace_back().daftarSkin;
@@ -85,16 +83,15 @@ void AddSkinView(Object& root, Object& details) {
 }
 
 Button& AddPayment(Object& body, std::string name, float x, std::string title, std::string icon) {
-  Object& card =
-      AddPlate(body, "pilihan", {kCentre, {x, 0}, {270, 0}, {0, 1}}, Flat(kCream.flat)).object();
+  Object& card = AddPlate(body, "pilihan", {kCentre, {x, 0}, {270, 0}, {0, 1}}, kCard).object();
   AddLabel(card, "mataUang", {kTop, {0, 32}, {240, 36}}, std::move(title), Prose(28, kInk));
   AddIcon(card, "ikon", {kTop, {0, 116}, {112, 112}}, std::move(icon));
   return AddTextButton(card, std::move(name), {kBottom, {0, -54}, {230, 76}}, "");
 }
 
 void AddPaymentChoice(Object& root, ShopKarakter& shop) {
-  const Dialog dialog = AddShopWindow(root, "panelKonfirmasiPembayaran", "Bayar Pakai Apa?",
-                                      {.at = {0, 30}, .size = {620, 366}}, kGreen);
+  const Dialog dialog = AddDialog(root, "panelKonfirmasiPembayaran", "Bayar Pakai Apa?",
+                                  BelowBar({620, 366}), kGreen);
   dialog.root.depth = 1;
   shop.panelKonfirmasiPembayaran = dialog.root;
   shop.btnPakaiCoin = AddPayment(dialog.body, "btnPakaiCoin", -146, "Coin", "icons/coin");
@@ -107,9 +104,8 @@ void AddFighterShop(const Lobby& lobby) {
   Object& root = AddShopRoot(lobby, "ShopKarakter");
   auto& shop = root.Add<ShopKarakter>();
   AddPaymentChoice(root, shop);
-  const Dialog dialog =
-      AddShopWindow(root, "panelShopKarakter", "Toko Karakter", kWideShop, kOrange);
-  shop.objPanelPesan = AddShopToast(root, "objPanelPesan", "isiPesan");
+  const Dialog dialog = AddDialog(root, "panelShopKarakter", "Toko Karakter", kScreen, kOrange);
+  shop.objPanelPesan = AddScreenToast(dialog, "objPanelPesan", "isiPesan");
   AddStage(dialog.body, shop);
 
   Object& details = AddBox(dialog.body, "rincian", Place::Inset(kStageWidth + 16, 0, 0, 0));
@@ -117,7 +113,7 @@ void AddFighterShop(const Lobby& lobby) {
   InfosSkillKarakter& infos = AddSkillInfo(details, Place::Inset(0, 62, 0, 110));
   infos.modeLobby = true;
   shop.ditampilkan.Connect(infos, [&infos](int) { infos.UpdateInfoKarakter(); });
-  AddSkinView(root, details);
+  AddSkinView(root, dialog, details);
 
   Button& card = AddMenuCard(lobby, MenuCard::Karakter, "ButtonOnPanelShopKarakter");
   Opens(card, dialog.root);

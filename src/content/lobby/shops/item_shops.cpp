@@ -12,7 +12,7 @@ constexpr Place kCardFoot{kBottom, {0, -46}, {-24, 64}, {1, 0}};
 
 void BuildCard(Object& card, Color glow) {
   card.Add<Widget>(Place{});
-  card.Add<Plate>(Flat(kCream.flat));
+  card.Add<Plate>(kCard);
   AddPlate(card, "cahaya", Place::Inset(12, 12, 12, 120), {glow, 12});
   // Shows when the button over it has gone.
   AddIcon(card, "centang", {kBottom, {0, -46}, {48, 48}}, "icons/check");
@@ -32,11 +32,10 @@ struct ShopLook {
 
 // Gives a shop its window, its list and its messages, and returns the window.
 Object& Furnish(ItemShop& shop, const ShopLook& look) {
-  Object& root = shop.object();
-  const Dialog dialog = AddShopWindow(root, look.name, look.title, look.frame, look.tone);
+  const Dialog dialog = AddDialog(shop.object(), look.name, look.title, look.frame, look.tone);
   shop.parentItem = AddList(dialog.body, "parentItem", Place::Fill(), look.card).object();
   shop.prefabItem = {"prefabItem", [glow = look.glow](Object& card) { BuildCard(card, glow); }};
-  shop.panelPesan = AddShopToast(root, "panelPesan", "txtPesan");
+  shop.panelPesan = AddScreenToast(dialog, "panelPesan", "txtPesan");
   return dialog.root;
 }
 
@@ -61,29 +60,26 @@ void AddEmojiShop(const Lobby& lobby) {
   Button& card = AddMenuCard(lobby, MenuCard::Emoji, "bukaEmoji");
   Opens(card,
         Furnish(shop,
-                {"panelShopEmoji", "Toko Emoji", kPurple, kTallShop, {154, 226}, Rgb(0xE6D8F5)}));
+                {"panelShopEmoji", "Toko Emoji", kPurple, kTallScreen, {154, 226}, Rgb(0xE6D8F5)}));
   OnClick(card, [&shop] { shop.TampilkanShop(); });
 }
 
 void AddPetShop(const Lobby& lobby) {
   auto& skins = AddShopRoot(lobby, "ShopPetSkin").Add<ShopPetSkin>();
   skins.daftarThumbnailPerPet = PetThumbnails();
-  Object& skinWindow = Furnish(skins, {"panelShopPetSkin",
-                                       "Skin Pet",
-                                       kPink,
-                                       {.at = {0, 30}, .size = {800, 396}},
-                                       {236, 310},
-                                       Rgb(0xFFD9E0)});
+  Object& skinWindow = Furnish(
+      skins,
+      {"panelShopPetSkin", "Skin Pet", kPink, BelowBar({860, 396}), {256, 310}, Rgb(0xFFD9E0)});
   skinWindow.depth = 1;
 
   auto& shop = AddShopRoot(lobby, "ShopPet").Add<ShopPet>();
   for (int pet = 0; pet < kPetCount; ++pet) shop.petThumbnails.push_back(PetSprites(pet)[0]);
   Opens(AddMenuCard(lobby, MenuCard::Pet, "bukaPet"),
-        Furnish(shop, {"panelShopPet", "Toko Pet", kTeal, kWideShop, {219, 249}, Rgb(0xD5EBB6)}));
+        Furnish(shop, {"panelShopPet", "Toko Pet", kTeal, kScreen, {219, 249}, Rgb(0xD5EBB6)}));
   shop.prefabItem.build = [buildCard = shop.prefabItem.build, &skins, &skinWindow](Object& card) {
     buildCard(card);
     Button& button =
-        AddRoundButton(card, "btnSkin", kTopRight, {-38, 38}, 64, "icons/shirt", kPink);
+        AddRoundButton(card, "ButtonRefresh", kTopRight, {-38, 38}, 64, "icons/shirt", kPink);
     Opens(button, skinWindow);
     OnClick(button, [&skins] { skins.ButtonRefresh(); });
   };

@@ -8,19 +8,6 @@ Object& AddShopRoot(const Lobby& lobby, std::string name) {
   return AddBox(lobby.panels, std::move(name), Place::Fill());
 }
 
-Dialog AddShopWindow(Object& parent, std::string name, std::string title, const Place& frame,
-                     Tone tone) {
-  const Dialog dialog = AddDialog(parent, std::move(name), std::move(title), frame, tone);
-  AddBalances(AddBox(dialog.root, "bilah", {kTop, {0, 38}, {0, 76}, {1, 0}}));
-  return dialog;
-}
-
-MessagePanel AddShopToast(Object& parent, std::string name, std::string labelName) {
-  const MessagePanel toast = AddToast(parent, std::move(name), std::move(labelName));
-  parent.Children().back()->Get<Widget>().place.at.y = 114;
-  return toast;
-}
-
 Button& AddShopButton(Object& parent, std::string name, const Place& place) {
   Button& button = AddTextButton(parent, std::move(name), place, "");
   auto& warna = button.object().Add<WarnaTombol>();

@@ -35,10 +35,9 @@ void AddLegend(Object& body) {
 
 ShopUpgradeKemampuanKarakter::Kartu AddCard(Object& list, int karakter) {
   const std::string name(kRoster[karakter].name);
-  Object& card = AddPlate(list, name, {}, Flat(kCream.flat)).object();
-  Object& frame =
-      AddPlate(card, "bingkai", {kTopLeft, {70, 70}, {112, 112}}, Flat(kSky.flat, 10)).object();
-  AddIcon(frame, "potret", Place::Fill(4), FighterSheet(karakter) + "/portrait");
+  Object& card = AddPlate(list, name, {}, kCard).object();
+  AddPortrait(card, "gambar", {kTopLeft, {70, 70}, {112, 112}},
+              FighterSheet(karakter) + "/portrait");
   AddLabel(card, "nama", {kTopLeft, {248, 27}, {220, 32}}, name, Prose(26, kInk, Align::Start));
 
   ShopUpgradeKemampuanKarakter::Kartu kartu;
@@ -63,13 +62,13 @@ ShopUpgradeKemampuanKarakter::Kartu AddCard(Object& list, int karakter) {
 
 void AddUpgradeShop(const Lobby& lobby) {
   Object& root = AddShopRoot(lobby, "ShopUpgradeKemampuanKarakter");
-  const Dialog dialog = AddShopWindow(root, "panelUpgrade", "Upgrade Karakter", kTallShop, kGreen);
+  const Dialog dialog = AddDialog(root, "panelUpgrade", "Upgrade Karakter", kTallScreen, kGreen);
   Opens(AddMenuCard(lobby, MenuCard::Upgrade, "bukaUpgrade"), dialog.root);
   AddLegend(dialog.body);
   Object& list = AddList(dialog.body, "parentItem", Place::Inset(0, 58, 0, 0), {372, 216}).object();
 
   auto& shop = root.Add<ShopUpgradeKemampuanKarakter>();
-  shop.objpanelpesan = AddShopToast(root, "objpanelpesan", "textPesan");
+  shop.objpanelpesan = AddScreenToast(dialog, "objpanelpesan", "textPesan");
   for (int karakter = 0; karakter < kRosterSize; ++karakter) {
     shop.kartu.push_back(AddCard(list, karakter));
   }

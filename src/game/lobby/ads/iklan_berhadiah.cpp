@@ -5,7 +5,7 @@
 namespace game {
 
 void IklanBerjeda::OnStart() {
-  SiklusIklan::OnStart();
+  AwalIklanAdmob();
   btnIklanBerhadiah->clicked.Connect(*this, [this] { PlayIklanBerhadiah(); });
   UpdateUI();
 }

@@ -63,6 +63,7 @@ void IklanAdmobRewardlLobby::SetTextCd(const std::string& teks) {
   for (Label* label : tampilan.txtCdIklan) {
     if (label) label->text = teks;
   }
+  if (tampilan.latarCd) tampilan.latarCd->SetActive(!teks.empty());
 }
 
 }  // namespace game

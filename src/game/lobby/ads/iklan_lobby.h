@@ -16,6 +16,8 @@ class IklanAdmobRewardlLobby : public SiklusIklan {
     Ref<Button> btnIklanBerhadiah;
     MessagePanel panelPesanSelamat;
     std::vector<Ref<Label>> txtCdIklan;
+    // Behind the cooldown, for as long as that shows.
+    Ref<Object> latarCd;
     Ref<Object> panelTontonIklan;
   };
 

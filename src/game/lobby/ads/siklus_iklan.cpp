@@ -4,7 +4,7 @@
 
 namespace game {
 
-void SiklusIklan::OnStart() {
+void SiklusIklan::AwalIklanAdmob() {
   game().Use<Ads>().Initialise(*this, {});
   LoadRewardedAd();
 }

@@ -18,7 +18,7 @@ class SiklusIklan : public Component {
     double jedaUlang = 0;
   };
 
-  void OnStart() override;
+  void OnStart() override { AwalIklanAdmob(); }
   void OnDestroy() override { BayarYangTertunda(); }
   void OnQuit() override { BayarYangTertunda(); }
 
@@ -26,6 +26,7 @@ class SiklusIklan : public Component {
   SiklusIklan() = default;
   explicit SiklusIklan(const Aturan& aturan) : aturan_(aturan) {}
 
+  void AwalIklanAdmob();
   void LoadRewardedAd();
   bool BisaTampil() const { return rewardedAd_ && rewardedAd_->CanShow(); }
   // Does nothing when no ad can be shown. `ditonton` runs when the ad was watched to its end.

@@ -25,10 +25,7 @@ Object& ItemShop::AddRow(const Item& item) {
   }
   ShowPrice(HargaOf(row), std::to_string(item.harga));
   CaptionOf(button).text = "Beli";
-  button.clicked.Connect(*this, [this, item] {
-    if (BuyForDiamonds(*this, item.harga, item.dimiliki, panelPesan, pesan_.dibeli))
-      TampilkanShop();
-  });
+  button.clicked.Connect(*this, [this, item] { Beli(item); });
   return row;
 }
 
@@ -40,12 +37,18 @@ Object& ItemShop::AddRow(const Item& item, const keys::Int& terpilih, int index)
   Button& button = ButtonOf(row);
   button.object().SetActive(true);
   CaptionOf(button).text = dipakai ? "Aktif" : "Pakai";
-  button.clicked.Connect(*this, [this, terpilih, index] {
-    PutInUse(*this, terpilih, index);
-    panelPesan.ShowFor(kShopMessageSeconds, pesan_.dipilih);
-    TampilkanShop();
-  });
+  button.clicked.Connect(*this, [this, terpilih, index] { Pakai(terpilih, index); });
   return row;
+}
+
+void ItemShop::Beli(const Item& item) {
+  if (BuyForDiamonds(*this, item.harga, item.dimiliki, panelPesan, pesan_.dibeli)) TampilkanShop();
+}
+
+void ItemShop::Pakai(const keys::Int& terpilih, int index) {
+  PutInUse(*this, terpilih, index);
+  panelPesan.ShowFor(kShopMessageSeconds, pesan_.dipilih);
+  TampilkanShop();
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ class ItemShop : public Component {
 
  private:
   virtual void AddRows() = 0;
+  void Beli(const Item& item);
+  void Pakai(const keys::Int& terpilih, int index);
 
   Pesan pesan_;
 };

@@ -7,7 +7,7 @@ void ShopPet::AddRows() {
     Object& row =
         AddRow({petThumbnails[pet], hargaPet.at(pet), keys::Pet(pet)}, keys::kPetDipilih, pet);
     const bool aktif = keys::Pet(pet).IsOn(prefs()) && keys::kPetDipilih.Read(prefs()) == pet;
-    row.FindChild("btnSkin")->SetActive(aktif);
+    row.FindChild("ButtonRefresh")->SetActive(aktif);
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Its rows also have a "btnSkin", which only the pet in use shows.
+// Its rows also have a "ButtonRefresh" that leads to the skins; only the pet in use shows it.
 class ShopPet : public ItemShop {
  public:
   std::vector<std::string> petThumbnails;

@@ -22,7 +22,10 @@ int ShopUpgradeKemampuanKarakter::CalculateHargaUpgrade(int karakterIndex) const
 
 void ShopUpgradeKemampuanKarakter::UpgradeKarakter(int karakterIndex) {
   const int level = LevelUpgrade(karakterIndex) + 1;
-  if (level > maxLevel) return TampilkanPesan("Level maksimal tercapai!");
+  if (level > maxLevel) {
+    game().speaker().Play("sfx/deny");
+    return TampilkanPesan("Level maksimal tercapai!");
+  }
   if (!Pay(*this, Currency::Diamond, CalculateHargaUpgrade(karakterIndex))) {
     return TampilkanPesan("Diamond tidak cukup untuk upgrade!");
   }

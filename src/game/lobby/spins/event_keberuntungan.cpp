@@ -12,8 +12,8 @@ EventKeberuntunganSpinEmoji::EventKeberuntunganSpinEmoji()
                  .bunyiTiapSlot = true,
                  .pesanMenang = "<color=yellow>Selamat! Kamu menang!</size></color>"}) {}
 
-void EventKeberuntunganSpinEmoji::OnFrame(float) {
-  jumlahDiamondMerah->text = std::to_string(Wallet(prefs()).Balance(Currency::DiamondMerah));
+void EventKeberuntunganSpinEmoji::UpdateJumlahDiamondMerah() {
+  JumlahDiamondMerah->text = std::to_string(Wallet(prefs()).Balance(Currency::DiamondMerah));
 }
 
 std::vector<MesinSpin::Hadiah> EventKeberuntunganSpinEmoji::DaftarHadiah() const {

@@ -9,13 +9,14 @@ class EventKeberuntunganSpinEmoji : public MesinSpin {
  public:
   // By emoji index.
   std::vector<std::string> itemSprites;
-  Ref<Label> jumlahDiamondMerah;
+  Ref<Label> JumlahDiamondMerah;
 
   EventKeberuntunganSpinEmoji();
 
-  void OnFrame(float) override;
+  void OnFrame(float) override { UpdateJumlahDiamondMerah(); }
 
  private:
+  void UpdateJumlahDiamondMerah();
   std::vector<Hadiah> DaftarHadiah() const override;
   Hasil HasilMeleset(const std::vector<int>& pilihan) const override;
 };

@@ -46,7 +46,7 @@ bool MesinSpin::Menang() const {
 }
 
 Routine MesinSpin::SpinSemuaSlot() {
-  SetSpinning(true);
+  UpdateTombolSpinStatus(true);
   hasilTMP->text.clear();
   animasiMesin->SetTrigger("tarik");
   audioMesinSpin->Play();
@@ -59,7 +59,7 @@ Routine MesinSpin::SpinSemuaSlot() {
   }
   audioMesinSpin->Stop();
   CekHasil();
-  SetSpinning(false);
+  UpdateTombolSpinStatus(false);
 }
 
 Routine MesinSpin::SpinSlotRoutine(int index) {
@@ -89,7 +89,7 @@ void MesinSpin::CekHasil() {
   animasiMesin->SetTrigger("menang");
 }
 
-void MesinSpin::SetSpinning(bool spinning) {
+void MesinSpin::UpdateTombolSpinStatus(bool spinning) {
   isSpinning_ = spinning;
   tombolSpin->SetInteractable(!spinning);
   animasiMesin->SetBool("putar", spinning);

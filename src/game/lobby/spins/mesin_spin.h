@@ -65,7 +65,7 @@ class MesinSpin : public Component {
   Routine SpinSemuaSlot();
   Routine SpinSlotRoutine(int index);
   void CekHasil();
-  void SetSpinning(bool spinning);
+  void UpdateTombolSpinStatus(bool spinning);
 
   Aturan aturan_;
   std::vector<Hadiah> hadiah_;

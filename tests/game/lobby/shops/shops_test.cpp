@@ -141,12 +141,12 @@ TEST_F(Shops, APetIsBoughtChosenDressedAndShownOnThePodium) {
   Open("Pet", 75 + 60);
   Tap(InRow(4, "btnAksi"));
   EXPECT_EQ(Row(4), "Dimiliki Pakai");
-  EXPECT_FALSE(Shows("btnSkin") || Shows("tempatPet"));
+  EXPECT_FALSE(Shows("ButtonRefresh") || Shows("tempatPet"));
   Tap("Pakai");
   EXPECT_EQ(Row(4), "Dipakai Aktif");
   EXPECT_EQ(Int("Pet_Dipilih"), 4);
 
-  Tap("btnSkin");
+  Tap("ButtonRefresh");
   EXPECT_EQ(Row(0), "Dipakai Aktif");
   EXPECT_EQ(Row(1), "50 Beli");
   Tap(InRow(2, "btnAksi"));
