@@ -19,7 +19,9 @@ namespace {
 constexpr const char* kFrameMark = "frame";
 
 int LeadInFrames(const std::optional<LinkQuality>& link) {
-  const std::chrono::duration<double> toOthers = link ? 2 * link->delay : 0ms;
+  // To the server and on from there, and as long again for what must be sent twice.
+  const std::chrono::duration<double> toOthers =
+      link ? (link->loss > 0 ? 4 : 2) * link->delay : 0ms;
   return 2 + static_cast<int>(toOthers.count() / Playtest::kFrameTime);
 }
 
@@ -157,6 +159,11 @@ void OnlineMatch::Await(const std::function<bool()>& done) {
 }
 
 void OnlineMatch::Frame() {
+  // The link's delay is in real time, so faster frames would make it look longer.
+  if (relay) {
+    std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ = std::chrono::steady_clock::now() + 1'000'000us / 60;
+  }
   ++frame_;
   for (int player = 0; player < size(); ++player) {
     players_[player].Frame();

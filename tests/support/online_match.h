@@ -18,7 +18,7 @@ namespace support {
 // Players are numbered as they were added. Even ones are team 1 and odd ones team 2.
 class OnlineMatch {
  public:
-  // With `link`, everyone reaches the server through a bad network.
+  // With `link`, everyone reaches the server through a bad network, and steps take real time.
   explicit OnlineMatch(std::optional<LinkQuality> link = {},
                        server::RoomServerOptions options = {});
 
@@ -67,6 +67,7 @@ class OnlineMatch {
   std::deque<Playtest> players_;
   int lead_;
   int frame_ = 0;
+  std::chrono::steady_clock::time_point nextFrame_;
 };
 
 // The roster index of "Boran", and so on.

@@ -46,10 +46,11 @@ class WholeTeamMatch : public testing::TestWithParam<std::optional<LinkQuality>>
 TEST_P(WholeTeamMatch, FourPlayersBrawlFellATowerArePaidAndAgree) {
   OnlineMatch match(GetParam());
   match.Start({0, 6, 9, 10});
-  match.Own(1).Get<Health>().KuranginDarah(800);
-  for (const int tim : kTeams) {
-    for (int viewer = 0; viewer < 4; ++viewer) TowerOf(match[viewer], tim).jumlahDarah = 1000;
-  }
+  match.Place(0, 30);
+  match.Place(2, 20);
+  // A head start, since a bad link is played in real time.
+  match.Own(1).Get<Health>().KuranginDarah(900);
+  TowerOf(match[0], 2).KuranginDarah(TowerOf(match[0], 2).jumlahMaxDarah - 500);
 
   // Player 0 goes for the tower, while 2 fights both of the others.
   const auto play = [&] {
