@@ -13,6 +13,8 @@ struct Hit {
   float dmg = 0;
   float tambahDarah = 0;
   Ref<Health> attacker;
+  // Of those it is meant for.
+  std::string_view targetTag = tags::kPlayer;
   Layers meets = layers::kHurt | layers::kTower | layers::kMarker | layers::kTembok;
 
   // Renames the object.

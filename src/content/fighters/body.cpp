@@ -66,6 +66,12 @@ Object& AddSwitchedOff(Object& root, std::string name) {
 
 }  // namespace
 
+void AddShadow(Object& root, float x, float size) {
+  Object& shadow = root.AddChild("bayangan", {x, 0});
+  shadow.depth = depth::kShadow - root.depth;
+  shadow.Add<GroundShadow>("effects/shadow", kRigUnit * size);
+}
+
 Rig& AddBody(Object& root, std::string sheet, const char* tag) {
   root.SetTag(tag);
   root.Add<tagKarakter>().objKarakter = root;
@@ -74,9 +80,7 @@ Rig& AddBody(Object& root, std::string sheet, const char* tag) {
                                  .layer = layers::kHurt,
                                  .meets = layers::kGround,
                                  .friction = 1});
-  Object& shadow = root.AddChild("bayangan", {-kStandBack, 0});
-  shadow.depth = depth::kShadow - root.depth;
-  shadow.Add<GroundShadow>("effects/shadow", kRigUnit * 1.2f);
+  AddShadow(root, -kStandBack, 1.2f);
   return AddFigure(root, std::move(sheet), kRigUnit, {-kStandBack, -kStandingHeight});
 }
 

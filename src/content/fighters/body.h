@@ -5,6 +5,9 @@
 // The steps of putting together anyone who fights: a player's fighter, online or not, or a villain.
 namespace content {
 
+// On the floor beneath `x`. Set the root's depth first.
+void AddShadow(Object& root, float x, float size);
+
 // The figure, its shadow, its rigid body and its one tagged hurt box.
 Rig& AddBody(Object& root, std::string sheet, const char* tag);
 

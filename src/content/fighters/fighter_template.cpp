@@ -18,6 +18,9 @@ constexpr float kBarHeight = 10;
 constexpr float kWalkCycle = 0.42f;
 
 const char* TagOf(int tim) { return std::array{tags::kPlayer, tags::kTim1, tags::kTim2}.at(tim); }
+const char* EnemyTagOf(int tim) {
+  return std::array{tags::kEnemy, tags::kTim2, tags::kTim1}.at(tim);
+}
 
 void BuildPlayer(Object& root, int karakter) {
   root.Add<DuelFighter>();
@@ -50,7 +53,7 @@ void AssembleFighter(Object& root, int karakter, int tim) {
   for (const Slot slot : kSlots) {
     const Attack& attack = *attacks[IndexOf(slot)];
     const Hit hit{HitName(kRoster[karakter].word, slot, tim), attack.dmg, attack.tambahDarah,
-                  health};
+                  health, EnemyTagOf(tim)};
     states.push_back(AddAttack(root, attack, slot, hit));
     if (attack.script) {
       attack.script({root, slot, tim, hit, *root.FindChild(hit.name)});
@@ -59,7 +62,7 @@ void AssembleFighter(Object& root, int karakter, int tim) {
     }
   }
 
-  const Hit ultimate{UltimateHitName(tim), def.dmgUltimate};
+  const Hit ultimate{UltimateHitName(tim), def.dmgUltimate, 0, health, EnemyTagOf(tim)};
   states.push_back(AddUltimate(root, FighterUltimateClip(def.color), ultimate));
   auto& holder = root.FindChild(ultimate.name)->Add<DmgSkillUnlimited>();
   holder.dmg = ultimate.dmg;

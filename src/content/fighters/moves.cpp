@@ -1,7 +1,5 @@
 #include "content/fighters/moves.h"
 
-#include "content/match/scale.h"
-
 namespace content {
 
 namespace stance {
@@ -103,11 +101,46 @@ Track Whirl(float from, float to, Color color, float size, Vec2 at) {
   return whirl;
 }
 
+Track Standing(std::string sprite, float from, float to, Vec2 at, float size) {
+  constexpr float kPop = 0.12f;
+  const Vec2 small{0.5f, 0.5f};
+  return Dyed(Flying(std::move(sprite), {{from, at, 0, small, 0},
+                                         {from + kPop, at, 0, {1, 1}, 1, Ease::Overshoot},
+                                         {to - kPop, at},
+                                         {to, at, 0, small, 0, Ease::In}}),
+              kWhite, size);
+}
+
+Track Dyed(Track track, Color color, float size) {
+  track.color = color;
+  track.unit *= size;
+  return track;
+}
+
+Track AtBack(Track track) {
+  track.behind = true;
+  return track;
+}
+
+void Alternate(Clip& clip, float from, float to, float beat, const Stance& a, const Stance& b) {
+  bool first = true;
+  for (float time = from; time < to; time += beat, first = !first) {
+    clip.poses.push_back({time, first ? a : b});
+  }
+}
+
 Cue Leave(float time, Template effect, Vec2 at) {
   return {
       time, {}, [effect = std::move(effect), at](Object& figure) {
         figure.game().scene().Spawn(effect, {figure.WorldFrame().Point(at), 0, figure.mirrored});
       }};
+}
+
+std::function<void(AnimatorState&)> Sustained(int priority) {
+  return [priority](AnimatorState& state) {
+    state.entry = AnimatorState::Entry::Flag;
+    state.priority = priority;
+  };
 }
 
 Attack FistPunch(float dmg, float windUp) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "content/fighters/attack.h"
+#include "content/match/scale.h"
 
 // The vocabulary that moves are written in. Places are in world units from the figure's centre,
 // facing right; its feet are at y = -6 and its fist reaches about x = 5.
 namespace content {
+
+inline constexpr float kFloor = -kStandingHeight;
 
 namespace stance {
 
@@ -123,9 +126,18 @@ Track Aura(float from, float to, Color color, float size = 1);
 
 // A whirlwind around the figure.
 Track Whirl(float from, float to, Color color, float size = 1, Vec2 at = {-1, 1});
+// A drawing that pops up, stays and shrinks away.
+Track Standing(std::string sprite, float from, float to, Vec2 at, float size = 1);
+Track Dyed(Track track, Color color, float size = 1);
+Track AtBack(Track track);
+// Changes between two poses every `beat` seconds.
+void Alternate(Clip& clip, float from, float to, float beat, const Stance& a, const Stance& b);
 
 // A cue that leaves an effect in the world, where `at` is at that moment.
 Cue Leave(float time, Template effect, Vec2 at = {});
+
+// For `Attack::state`: the clip plays for as long as the slot's boolean is on.
+std::function<void(AnimatorState&)> Sustained(int priority);
 
 // The punches, which reach 7: with the fist, or with the prop.
 Attack FistPunch(float dmg, float windUp = 0.12f);

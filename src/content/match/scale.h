@@ -21,6 +21,7 @@ namespace depth {
 inline constexpr int kScenery = -100;
 inline constexpr int kShadow = -10;
 inline constexpr int kPickUp = -5;
+inline constexpr int kSummon = -2;
 inline constexpr int kVillain = 0;
 inline constexpr int kFighter = 10;
 inline constexpr int kProjectile = 20;

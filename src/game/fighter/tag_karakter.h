@@ -24,6 +24,18 @@ inline std::vector<Object*> RootsTagged(const Scene& scene, std::string_view tag
   return roots;
 }
 
+// Of those, the nearest to `from` that is nearer than `limit`; the oldest among equals.
+inline Object* NearestTagged(const Object& from, std::string_view tag, float limit = INFINITY) {
+  Object* nearest = nullptr;
+  for (Object* root : RootsTagged(from.game().scene(), tag)) {
+    const float distance = Distance(from.Position(), root->Position());
+    if (distance >= limit) continue;
+    nearest = root;
+    limit = distance;
+  }
+  return nearest;
+}
+
 // Left also when the other is straight above or below.
 inline void Face(Object& who, const Object& other) {
   who.mirrored = other.Position().x <= who.Position().x;

@@ -7,11 +7,6 @@
 // The pattern in its barest form, for a fighter and for a villain. Nobody in the roster uses these.
 namespace game {
 
-template <class Base, Slot slot>
-struct InSlot : Base {
-  InSlot() : Base(slot) {}
-};
-
 using KarakterPukul = Pukul;
 using KarakterS1 = InSlot<Skill, Slot::S1>;
 using KarakterS2 = InSlot<Skill, Slot::S2>;

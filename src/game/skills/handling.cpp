@@ -16,8 +16,7 @@ void PlaceClear(Object& figure, Vec2 to) {
   }
   const Vec2 half = figure.Get<Collider>().shape.size / 2;
   for (const Vec2 side : {Vec2{0, -half.y}, Vec2{0, half.y}, Vec2{-half.x, 0}, Vec2{half.x, 0}}) {
-    const auto hit =
-        physics.CastRay(to, Normalized(side), Length(side), layers::kGround);
+    const auto hit = physics.CastRay(to, Normalized(side), Length(side), layers::kGround);
     if (hit) to = hit->point - side;
   }
   figure.SetPosition(to);
@@ -28,6 +27,15 @@ void Teleport(Object& figure, Vec2 to, const Template& puff) {
   PlaceClear(figure, to);
   if (!puff) return;
   for (const Vec2 end : {from, figure.Position()}) figure.game().scene().Spawn(puff, end);
+}
+
+Vec2 ShortOfWalls(const Object& figure, Vec2 to) {
+  constexpr float kClearance = 1.6f;
+  const Vec2 from = figure.Position();
+  const Vec2 way = Normalized(to - from);
+  const auto wall =
+      figure.game().physics().CastRay(from, way, Distance(from, to) + kClearance, layers::kGround);
+  return wall ? wall->point - way * kClearance : to;
 }
 
 void SetVelocity(const Object& figure, Vec2 velocity) {

@@ -11,6 +11,9 @@ void PlaceClear(Object& figure, Vec2 to);
 // The same, with a puff at both ends when there is one.
 void Teleport(Object& figure, Vec2 to, const Template& puff);
 
+// `to`, or the last free point on the way there from the figure.
+Vec2 ShortOfWalls(const Object& figure, Vec2 to);
+
 // Does nothing to a figure without a body.
 void SetVelocity(const Object& figure, Vec2 velocity);
 

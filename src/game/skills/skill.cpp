@@ -50,10 +50,15 @@ void Skill::SetLit(bool lit) {
   if (OwnsHud()) button().SetInteractable(lit);
 }
 
-RoutineHandle Skill::StartCooldown() {
-  if (!OwnsHud()) return {};
+void Skill::StartCooldown() {
+  if (!OwnsHud()) return;
   SetLit(false);
-  return Run(Cooldown());
+  cdCoroutine_ = Run(Cooldown());
+}
+
+void Skill::HapusCd() {
+  cdCoroutine_.Stop();
+  EndCooldown();
 }
 
 Routine Skill::Cooldown() {

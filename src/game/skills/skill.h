@@ -30,6 +30,8 @@ class Skill : public FighterPart {
   explicit Skill(Slot slot) : slot(slot), action(ActionOf(slot)) {}
 
   virtual void EksekusiSkill();
+  // Makes the skill ready at once, whether or not it is counting down.
+  void HapusCd();
 
   void OnStart() override;
 
@@ -47,7 +49,7 @@ class Skill : public FighterPart {
   void Animate() { anim->SetTrigger(WordOf(slot)); }
   void SetLit(bool lit);
   // Turns the button off and runs `Cooldown`.
-  RoutineHandle StartCooldown();
+  void StartCooldown();
   // Shows `cd` down to 1, then ends it.
   virtual Routine Cooldown();
   // The first and the last step of a countdown.
@@ -61,6 +63,15 @@ class Skill : public FighterPart {
   float secondsPerCount = 1;
   // 0 for a skill that leaves its victims free.
   float holdSeconds = 0;
+
+ private:
+  RoutineHandle cdCoroutine_;
+};
+
+// A skill that needs nothing but its slot.
+template <class Base, Slot slot>
+struct InSlot : Base {
+  InSlot() : Base(slot) {}
 };
 
 }  // namespace game

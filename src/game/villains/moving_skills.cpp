@@ -1,5 +1,7 @@
 #include "game/villains/moving_skills.h"
 
+#include "game/skills/handling.h"
+
 namespace game {
 
 Routine Borvik3S1::Effect() {
@@ -9,7 +11,7 @@ Routine Borvik3S1::Effect() {
   const float arahTerbang = player->Position().x >= object().Position().x ? 1 : -1;
   for (float jarakTempuh = 0; jarakTempuh < jarakTerbang + jarakLewatiTarget && !IsHeld();) {
     const float step = kecepatanTerbang * game().clock().FrameTime();
-    object().SetPosition(ShortOfWalls(object().Position() + Vec2{arahTerbang * step, 0}));
+    object().SetPosition(ShortOfWalls(object(), object().Position() + Vec2{arahTerbang * step, 0}));
     // Or his chase would turn him round in mid-flight.
     object().mirrored = arahTerbang < 0;
     object().Get<Body>().velocity.x = 0;

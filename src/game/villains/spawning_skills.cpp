@@ -1,5 +1,7 @@
 #include "game/villains/spawning_skills.h"
 
+#include "game/skills/handling.h"
+
 namespace game {
 
 namespace {
@@ -18,7 +20,7 @@ Object& Throw(const Template& recipe, const Object& from, const Object& target, 
 Routine Borvik2S3::Effect() {
   co_await Seconds(kJedaRadio);
   if (IsDead()) co_return;
-  scene().Spawn(radioPrb, ShortOfWalls(t4Spawn->Position())).DestroyAfter(kUmurRadio);
+  scene().Spawn(radioPrb, ShortOfWalls(object(), t4Spawn->Position())).DestroyAfter(kUmurRadio);
 }
 
 Routine Borvik3S3::Effect() {

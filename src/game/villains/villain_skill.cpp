@@ -1,6 +1,5 @@
 #include "game/villains/villain_skill.h"
 
-#include "engine/physics/physics.h"
 #include "game/common/layers.h"
 #include "game/duel/enemy_move.h"
 #include "game/fighter/health.h"
@@ -27,15 +26,6 @@ bool VillainSkill::IsDead() const { return object().Get<Health>().sedangDead; }
 bool VillainSkill::IsHeld() const {
   const auto& move = object().Get<EnemyMove>();
   return IsDead() || move.sedangMental || move.isFrozen || move.sedangDiUltimate;
-}
-
-Vec2 VillainSkill::ShortOfWalls(Vec2 to) const {
-  constexpr float kClearance = 1.6f;
-  const Vec2 from = object().Position();
-  const Vec2 way = Normalized(to - from);
-  const auto wall =
-      game().physics().CastRay(from, way, Distance(from, to) + kClearance, layers::kGround);
-  return wall ? wall->point - way * kClearance : to;
 }
 
 }  // namespace game

@@ -34,8 +34,6 @@ class VillainSkill : public Component {
   bool IsDead() const;
   // Dead, stunned, frozen or in either side's ultimate: its own skills must not carry it off.
   bool IsHeld() const;
-  // As far along the way from the villain to `to` as a figure gets before a wall.
-  Vec2 ShortOfWalls(Vec2 to) const;
 
  private:
   Routine Cooldown();

@@ -9,8 +9,6 @@ using namespace stance;
 
 namespace {
 
-constexpr float kFloor = -kStandingHeight;
-
 Template BalokEs(float seconds) {
   return {"balok es", [seconds](Object& block) {
             constexpr Vec2 kBase{-1, kFloor};

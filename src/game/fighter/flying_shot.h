@@ -4,9 +4,9 @@
 
 namespace game {
 
-// Something a villain has thrown. It flies until it strikes, and then lies where it is, showing
+// Something thrown or dropped. It flies until it strikes, and then lies where it is, showing
 // what is left of it, until its skill removes it.
-class VillainShot : public Component {
+class FlyingShot : public Component {
  public:
   // The animator's boolean for having struck.
   static constexpr const char* kPecah = "pecah";
@@ -14,7 +14,8 @@ class VillainShot : public Component {
   // On a child, which is turned along the flight when `menghadapArah`.
   Ref<Animator> anim;
   bool menghadapArah = false;
-  // Only the floor stops it, and not the player.
+  std::string_view tagSasaran;
+  // Only the floor stops it, and not its target.
   bool menembus = false;
   // For how many seconds it still hurts after striking.
   float sisaBahaya = 0;

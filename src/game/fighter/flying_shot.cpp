@@ -1,26 +1,26 @@
-#include "game/villains/villain_shot.h"
+#include "game/fighter/flying_shot.h"
 
 #include "game/common/layers.h"
 
 namespace game {
 
-void VillainShot::OnFrame(float) {
+void FlyingShot::OnFrame(float) {
   const auto& body = object().Get<Body>();
   if (menghadapArah && !body.frozen) anim->object().angle = AngleOf(body.velocity);
 }
 
-void VillainShot::OnContactBegin(Object& other) {
+void FlyingShot::OnContactBegin(Object& other) {
   auto& body = object().Get<Body>();
   if (body.frozen) return;
   if (other.tag() == tags::kWall && menembus) {
     body.velocity.x = 0;
-  } else if (other.tag() == tags::kPlayer ? !menembus
-                                          : other.Get<Collider>().layer & layers::kGround) {
+  } else if (other.tag() == tagSasaran ? !menembus
+                                       : other.Get<Collider>().layer & layers::kGround) {
     Pecah();
   }
 }
 
-void VillainShot::Pecah() {
+void FlyingShot::Pecah() {
   object().Get<Body>().frozen = true;
   anim->object().angle = 0;
   anim->SetBool(kPecah, true);

@@ -1,0 +1,56 @@
+#include "game/skills/rain.h"
+
+#include "game/fighter/tag_karakter.h"
+
+namespace game {
+
+namespace {
+
+Routine Rain(Game& game, std::vector<Template> drops, int count, float interval,
+             std::function<Rect()> area) {
+  constexpr float kLifetime = 3;
+  for (int i = 0; i < count && !drops.empty(); ++i) {
+    const Vec2 from = game.random().Inside(area());
+    game.scene().Spawn(game.random().Pick(drops), from).DestroyAfter(kLifetime);
+    co_await Seconds(interval);
+  }
+}
+
+}  // namespace
+
+void AboveEnemy::OnFrame(float) {
+  const Object& owner = *object().parent();
+  const Object* musuh = NearestTagged(owner, owner.Get<Fighter>().EnemyTag());
+  const float x = (musuh ? *musuh : owner).Position().x;
+  object().SetPosition({std::clamp(x, -farthestX, farthestX), height});
+}
+
+void BukKerintiS3::EksekusiSkill() {
+  constexpr float kInterval = 0.05f;
+  Skill::EksekusiSkill();
+  Run(Rain(game(), prbDonat, jumlahSpawn, kInterval, [area = t4Spawn->Bounds()] { return area; }));
+}
+
+void KangMorgilUltimate::OnStart() {
+  fighter().Bind(Action::Ultimate, *hud().btnSkillUltimate, *this,
+                 [this] { After(1, [this] { SpawnBaksoDariLangit(); }); });
+}
+
+void KangMorgilUltimate::SpawnBaksoDariLangit() {
+  constexpr int kCount = 30;
+  constexpr float kInterval = 0.1f;
+  Rect topEdge = areaSpawnBakso->Bounds();
+  topEdge.min.y = topEdge.max.y;
+  Run(Rain(game(), objPrbBaksoRaksasa, kCount, kInterval, [topEdge] { return topEdge; }));
+}
+
+void PakTirupUltimatespawnMangga::OnStart() {
+  fighter().Bind(Action::Ultimate, *hud().btnSkillUltimate, *this, [this] { SpawnMangga(); });
+}
+
+void PakTirupUltimatespawnMangga::SpawnMangga() {
+  if (!prefabMangga || !areaSpawn) return log().Warning("Prefab atau AreaSpawn belum diisi!");
+  Run(Rain(game(), {prefabMangga}, jumlah, delayPerSpawn, [this] { return areaSpawn->Bounds(); }));
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/skills/skill.h"
+
+namespace game {
+
+// Multiplies the walking speed for a while. It sets its slot's trigger, and holds the boolean of
+// the same name throughout; the fighter's animator listens to one of the two.
+class SpeedBuff : public Skill {
+ public:
+  float waktuSkill = 10;
+  // Shown for as long as the buff lasts.
+  Ref<Object> objEfek;
+
+  void EksekusiSkill() override;
+
+ protected:
+  SpeedBuff(Slot slot, float factor) : Skill(slot), factor_(factor) {}
+
+ private:
+  Routine ResetSkillSetelahWaktu();
+  void Show(bool on);
+
+  float factor_;
+  RoutineHandle showing_;
+};
+
+class BangSulorS1 : public SpeedBuff {
+ public:
+  BangSulorS1() : SpeedBuff(Slot::S1, 2) {}
+};
+
+class PakHolmerS3 : public SpeedBuff {
+ public:
+  PakHolmerS3() : SpeedBuff(Slot::S3, 3) { secondsPerCount = 3; }
+};
+
+// Spins its object about the vertical axis, which from the side is a width that comes and goes.
+class PutarBalingBaling : public Component {
+ public:
+  // Degrees a second.
+  float kecepatanPutar = 1500;
+
+  void OnFrame(float dt) override;
+
+ private:
+  float sudut_ = 0;
+};
+
+}  // namespace game
