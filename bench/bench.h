@@ -25,7 +25,6 @@ void Lobby();
 void Balance();
 void Match();
 void Horde();
-void Shops();
 void Prison();
 void Rooms();
 void Boards();

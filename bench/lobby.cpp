@@ -54,10 +54,9 @@ void Lobby() {
   Report("lobby.frame_median", MedianFrameMilliseconds(driver, 120), "ms");
 
   const Screen screens[] = {
-      {"missions_scroll", {"Misi"}},
-      {"profile_scroll", {"profil"}},
-      {"spinning", {"Spin", "tombolSpin"}},
-      {"gallery_scroll", {"profil", "buttonPilihFoto"}},
+      {"upgrade_scroll", {"Upgrade"}},      {"emoji_scroll", {"Emoji"}},
+      {"missions_scroll", {"Misi"}},        {"profile_scroll", {"profil"}},
+      {"spinning", {"Spin", "tombolSpin"}}, {"gallery_scroll", {"profil", "buttonPilihFoto"}},
   };
   for (const Screen& screen : screens) {
     driver.Load(game::scenes::kLobby);

@@ -22,7 +22,6 @@ constexpr Suite kSuites[] = {
     {"prison", bench::Prison},
     {"rooms", bench::Rooms},
     {"boards", bench::Boards},
-    {"shops", bench::Shops},
 };
 // clang-format on
 

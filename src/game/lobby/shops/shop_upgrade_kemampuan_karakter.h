@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/message_panel.h"
+#include "game/fighter/upgrade.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ class ShopUpgradeKemampuanKarakter : public Component {
  public:
   static constexpr int hargaAwalUpgrade = 10;
   static constexpr int hargaTambahanUpgrade = 3;
-  static constexpr int maxLevel = 10;
+  static constexpr int maxLevel = Upgrade::kMaxLevel;
 
   struct Kartu {
     Ref<Button> upgradebtnkarakter;
