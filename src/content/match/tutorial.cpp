@@ -102,7 +102,8 @@ struct Page {
 
 constexpr Page kPages[] = {
     {DrawMoving,
-     "Geser stik ke kiri atau ke kanan untuk berjalan. Tekan tombol panah untuk melompat."},
+     "Geser stik untuk berjalan, atau tekan A dan D di papan ketik. Ketuk tombol kuning untuk "
+     "melompat."},
     {DrawAttacking,
      "Dekati musuh, lalu pukul! Skill lebih kuat, tetapi harus ditunggu sebelum bisa dipakai "
      "lagi."},

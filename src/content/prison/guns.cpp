@@ -85,6 +85,20 @@ void BuildGun(Object& object, const Gun& gun) {
   senjata.objEfekTembak = flash;
 }
 
+// A gun that is left alone never fires, which nobody would guess. Shown with the first one.
+Object& AddHoldingHint(Object& spawnPoint) {
+  Object& hint = spawnPoint.AddChild("petunjuk", {3, 2.6f});
+  hint.depth = depth::kNumber;
+  hint.SetActive(false);
+  Object& text = hint.AddChild("teks");
+  text.scale = {kArtUnit, kArtUnit};
+  text.Add<Label>("Pegang senjata untuk menembak!", Bold(22, kYellow.flat));
+  const Track life{.object = Track::kSelf,
+                   .keys = {{.time = 0, .alpha = 0}, {0.2f}, {3.5f}, {.time = 4, .alpha = 0}}};
+  hint.Add<Animator>(Clip{.name = "petunjuk", .length = 4, .tracks = {life}});
+  return hint;
+}
+
 void BuildSkinCard(Object& card) {
   card.Add<Widget>(Place{});
   card.Add<Plate>(Flat(kCream.flat));
@@ -123,10 +137,12 @@ SistemSkinSenjata& AddSkinShop(const Prison& prison) {
 void AddGuns(const Prison& prison) {
   auto& bar = prison.AddComponent<SpawnerSenjataDenganButton>("SpawnerSenjataDenganButton");
   bar.spawnPoint = prison.root.AddChild("spawnPoint", {-12, -1});
+  Object& hint = AddHoldingHint(*bar.spawnPoint);
   for (int slot = 0; const Gun& gun : kGuns) {
     Button& card =
         AddToolCard(prison, slot++, "buttons", SkinsOf(gun).daftarSkin[0], gun.nama, kBlue);
     card.sound = "sfx/pop";
+    OnClick(card, [&hint] { hint.SetActive(true); });
     bar.buttons.push_back(card);
     bar.prefabSenjata.push_back({"prefabSenjata", [&gun](Object& it) { BuildGun(it, gun); }});
   }

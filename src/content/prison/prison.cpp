@@ -41,8 +41,8 @@ void AddCell(Object& root) {
   addSlab("lantai", {0, -1}, layers::kGround);
 }
 
-void AddHealthBar(const Prison& prison, PruwikHealth& pruwik) {
-  Object& plate = AddPlate(prison.hud, "darah", {kTop, {0, 44}, {460, 60}},
+void AddHealthBar(PruwikHealth& pruwik) {
+  Object& plate = AddPlate(AddCanvas(pruwik.object(), "hud"), "darah", {kTop, {0, 44}, {460, 60}},
                            {kPanel.flat, 22, 4, kInk, 0, {}, 5})
                       .object();
   Object& track = AddPlate(plate, "jalur", Place::Inset(50, 13, 14, 13), Hollow(13)).object();
@@ -53,19 +53,12 @@ void AddHealthBar(const Prison& prison, PruwikHealth& pruwik) {
   AddIcon(plate, "wajah", {kLeft, {-2, 0}, {100, 76}}, "prison/pruwik/portrait");
 }
 
-void AddWaysOut(const Prison& prison, MenagDaripruwek& menang) {
+void AddWaysOut(const Prison& prison, Object& panels, MenagDaripruwek& menang) {
   auto& pindah = prison.AddComponent<PindahSecene>("PindahSecene");
   const auto toLobby = [&pindah] { pindah.ButtonPindahScene(scenes::kLobby); };
 
-  Button& keluar = AddRoundButton(prison.hud, "keluar", kTopLeft, {52, 48}, 72, "icons/exit", kRed);
-  AddLabel(keluar.object(), "teks", {kBottom, {0, 12}, {96, 24}}, "Keluar", Bold(17));
-  OnClick(AddConfirmation(keluar, prison.panels, "panelKeluar", "Keluar?",
-                          "Koin yang masih di lantai akan tertinggal di penjara.",
-                          "ButtonPindahScene", "Keluar"),
-          toLobby);
-
-  const Window win =
-      AddWindow(prison.panels, "objpanelWin", "Menang!", {.size = {700, 440}}, kGreen);
+  const Window win = AddWindow(panels, "objpanelWin", "Menang!", {.size = {700, 440}}, kGreen);
+  win.root.depth = 1;
   menang.objpanelWin = win.root;
   Object& picture = AddBox(win.body, "gambar", {kTop, {0, 128}});
   picture.Add<Image>("effects/rays", 0.66f).color = kYellow.flat;
@@ -77,6 +70,13 @@ void AddWaysOut(const Prison& prison, MenagDaripruwek& menang) {
   OnClick(
       AddTextButton(win.body, "ButtonPindahScene", {kBottom, {150, -42}, {270, 76}}, "Ke Lobby"),
       toLobby);
+
+  Button& keluar = AddRoundButton(prison.hud, "keluar", kTopLeft, {52, 48}, 72, "icons/exit", kRed);
+  AddLabel(keluar.object(), "teks", {kBottom, {0, 12}, {96, 24}}, "Keluar", Bold(17));
+  OnClick(AddConfirmation(keluar, panels, "panelKeluar", "Keluar?",
+                          "Koin yang masih di lantai akan tertinggal di penjara.",
+                          "ButtonPindahScene", "Ke Lobby"),
+          toLobby);
 }
 
 }  // namespace
@@ -103,6 +103,8 @@ Button& AddToolCard(const Prison& prison, int slot, std::string name, std::strin
 void BuildPenjara(Scene& scene) {
   using namespace prison;
   Object& root = scene.Add("Penjara");
+  // The ways out lie over every other panel.
+  Object& waysOut = AddCanvas(root, "jalanKeluar", 20);
   const Prison frame{scene, root, AddCanvas(root, "hud"), AddCanvas(root, "panel", 10)};
   root.game().speaker().PlayMusic("music/penjara");
   AddCamera(scene);
@@ -110,14 +112,13 @@ void BuildPenjara(Scene& scene) {
 
   PruwikHealth& pruwik = AddPruwik(frame);
   pruwik.menagDaripruwek = frame.AddComponent<MenagDaripruwek>("MenagDaripruwek");
-  AddHealthBar(frame, pruwik);
+  AddHealthBar(pruwik);
   AddCoins(frame, pruwik);
   AddBombs(frame);
   AddGuns(frame);
   AddAd(frame);
 
-  // Last, so that its panels lie over every other.
-  AddWaysOut(frame, *pruwik.menagDaripruwek);
+  AddWaysOut(frame, waysOut, *pruwik.menagDaripruwek);
 }
 
 }  // namespace content

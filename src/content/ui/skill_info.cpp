@@ -124,7 +124,16 @@ constexpr const char* kSkillTexts[kRosterSize][3] = {
      "60%"},
 };
 
-InfosSkillKarakter::Baris AddSkillCard(Object& cards, int skill) {
+std::vector<InfosSkillKarakter::Info> InfosOf(int skill) {
+  std::vector<InfosSkillKarakter::Info> infos;
+  for (int karakter = 0; karakter < kRosterSize; ++karakter) {
+    infos.push_back({kSkillTexts[karakter][skill],
+                     fmt::format("skill-icons/{}-s{}", AssetWord(karakter), skill + 1)});
+  }
+  return infos;
+}
+
+std::pair<Ref<Label>, Ref<Image>> AddSkillCard(Object& cards, int skill) {
   // As the skills' buttons look in a match.
   constexpr Tone kTones[] = {kBlue, kTeal, kPurple};
   constexpr const char* kLetters[] = {"Y", "A", "B"};
@@ -146,15 +155,12 @@ InfosSkillKarakter::Baris AddSkillCard(Object& cards, int skill) {
 InfosSkillKarakter& AddSkillInfo(Object& parent, const Place& place) {
   Object& cards = AddBox(parent, "InfosSkillKarakter", place);
   auto& infos = cards.Add<InfosSkillKarakter>();
-  infos.info.resize(kRosterSize);
-  for (int skill = 0; skill < 3; ++skill) {
-    infos.baris[skill] = AddSkillCard(cards, skill);
-    for (int karakter = 0; karakter < kRosterSize; ++karakter) {
-      infos.info[karakter][skill] = {
-          kSkillTexts[karakter][skill],
-          fmt::format("skill-icons/{}-s{}", AssetWord(karakter), skill + 1)};
-    }
-  }
+  std::tie(infos.textInfoS1, infos.imgInfoS1) = AddSkillCard(cards, 0);
+  std::tie(infos.textInfoS2, infos.imgInfoS2) = AddSkillCard(cards, 1);
+  std::tie(infos.textInfoS3, infos.imgInfoS3) = AddSkillCard(cards, 2);
+  infos.infoS1 = InfosOf(0);
+  infos.infoS2 = InfosOf(1);
+  infos.infoS3 = InfosOf(2);
   return infos;
 }
 

@@ -24,6 +24,8 @@ class WindowLoop {
   void Run() {
     WallClock::time_point last = WallClock::now();
     while (open_) {
+      // Pumped first, or the frame after a resize would be laid out for the old size.
+      SDL_PumpEvents();
       game_.screenSize = display_.Size();
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       ReadKeyboard();
@@ -83,12 +85,14 @@ class WindowLoop {
         input_.TurnWheel(MouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
         break;
       case SDL_TEXTINPUT: input_.Type(event.text.text); break;
-      case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE) input_.Backspace();
-        if (event.key.keysym.sym == SDLK_RETURN) input_.Submit();
-        break;
+      case SDL_KEYDOWN: HandleKey(event.key.keysym.sym); break;
       default: break;
     }
+  }
+
+  void HandleKey(SDL_Keycode key) {
+    if (key == SDLK_BACKSPACE) input_.Backspace();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input_.Submit();
   }
 
   void HandleWindow(const SDL_WindowEvent& event) {

@@ -41,7 +41,7 @@ float Towards(const Object& from, const Object& to) {
 
 void EnemyMove::OnStart() {
   rb_ = object().Get<Body>();
-  target = scene().FindTagged(tags::kPlayer);
+  CariTarget();
   object().ForEachComponent([this](Component& each) {
     if (auto* skill = dynamic_cast<VillainSkill*>(&each)) {
       families_[static_cast<size_t>(skill->family)][IndexOf(skill->slot)] = skill;
@@ -69,10 +69,12 @@ void EnemyMove::OnFrame(float) {
     AturBatasJarakKeTarget();
     IkutiTarget();
   } else {
-    target = scene().FindTagged(tags::kPlayer);
+    CariTarget();
   }
   anim->SetBool(parameters::kJalan, sedangJalan);
 }
+
+void EnemyMove::CariTarget() { target = scene().FindTagged(tags::kPlayer); }
 
 void EnemyMove::KembaliKeTengah(const Object& tengahArea) { Walk(Towards(object(), tengahArea)); }
 
@@ -125,9 +127,22 @@ void EnemyMove::HadapiTarget() {
   if (target) Flip(Towards(object(), *target));
 }
 
+void EnemyMove::TempatkanPlayer(Object& player) {
+  constexpr Shape kRoom = Shape::Box({3, 1});
+  const auto walls =
+      game().physics().Overlap(kRoom, targetTeleUltimatePlayer->Position(), layers::kTembok);
+  if (!walls.empty()) object().mirrored = !object().mirrored;
+  player.SetPosition(targetTeleUltimatePlayer->Position());
+}
+
 void EnemyMove::Mental() {
   sedangMental = true;
-  After(kStunSeconds, [this] { sedangMental = false; });
+  Run(Cooldown());
+}
+
+Routine EnemyMove::Cooldown() {
+  co_await Seconds(kStunSeconds);
+  sedangMental = false;
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ class EnemyMove : public Component {
   void Mental();
   // The villain turns by itself only while walking, so its attacks begin with this.
   void HadapiTarget();
+  // Puts the player on `targetTeleUltimatePlayer`. With its face to a wall, it turns round first.
+  void TempatkanPlayer(Object& player);
 
   void OnCreate() override { scene().ClaimInstance(*this); }
   void OnStart() override;
@@ -40,6 +42,8 @@ class EnemyMove : public Component {
  private:
   using Family = std::array<Ref<VillainSkill>, kSlots.size()>;
 
+  Routine Cooldown();
+  void CariTarget();
   void KembaliKeTengah(const Object& tengahArea);
   void AturBatasJarakKeTarget();
   void IkutiTarget();

@@ -8,13 +8,18 @@
 namespace game {
 
 void EnemyUltimate::OnStart() {
-  After(cd, [this] { sedangCd = false; });
+  Run(InitialCooldown());
   Run(AI_Ultimate());
 }
 
 void EnemyUltimate::OnFrame(float dt) {
   if (!sedangCd || (s += dt) < cd) return;
   s = 0;
+  sedangCd = false;
+}
+
+Routine EnemyUltimate::InitialCooldown() {
+  co_await Seconds(cd);
   sedangCd = false;
 }
 
@@ -27,13 +32,13 @@ Routine EnemyUltimate::AI_Ultimate() {
 }
 
 void EnemyUltimate::Ultimate() {
-  const auto* move = scene().Instance<EnemyMove>();
+  auto* move = scene().Instance<EnemyMove>();
   const auto* health = scene().Instance<EnemyHealth>();
   const auto* player = scene().Instance<PlayerMove>();
   if (sedangUltimate || sedangCd || !move || !health || !player) return;
   if (move->sedangDiUltimate || health->sedangDead) return;
 
-  player->object().SetPosition(move->targetTeleUltimatePlayer->Position());
+  move->TempatkanPlayer(player->object());
   Face(object(), player->object());
   HoldBoth(true);
   anim->SetTrigger(parameters::kUltimate);
@@ -55,7 +60,9 @@ void EnemyUltimate::HoldBoth(bool held) {
   }
   if (auto* player = scene().Instance<PlayerMove>()) player->sedangDiUltimate = held;
   if (auto* move = scene().Instance<EnemyMove>()) move->sedangDiUltimate = held;
-  if (auto* health = scene().Instance<EnemyHealth>()) health->sedangKebal = held;
+  if (auto* health = scene().Instance<EnemyHealth>()) {
+    held ? health->MulaiKebal() : health->AkhiriKebal();
+  }
   scene().Instance<UIManager>()->objPanelUltimateEnemy->SetActive(held);
 }
 

@@ -23,6 +23,7 @@ class EnemyUltimate : public Component {
   void OnFrame(float dt) override;
 
  private:
+  Routine InitialCooldown();
   Routine AI_Ultimate();
   Routine ResetUltimateState();
   void HoldBoth(bool held);

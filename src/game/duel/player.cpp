@@ -46,7 +46,7 @@ EnemyMove* PlayerUltimate::ChooseEnemy() const {
 void PlayerUltimate::SeizeEnemy() {
   held_ = ChooseEnemy();
   if (!held_) return;
-  object().SetPosition(held_->targetTeleUltimatePlayer->Position());
+  held_->TempatkanPlayer(object());
   Face(object(), held_->object());
   held_->sedangDiUltimate = true;
 }

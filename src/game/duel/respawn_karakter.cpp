@@ -9,8 +9,13 @@ namespace game {
 void MatchSpawner::OnStart() {
   SpawnPlayer();
   SpawnEnemy();
+  Run(jedaMati());
+}
+
+Routine MatchSpawner::jedaMati() {
   objStartBattle->SetActive(true);
-  After(1, [this] { objStartBattle->SetActive(false); });
+  co_await Seconds(1);
+  objStartBattle->SetActive(false);
 }
 
 void MatchSpawner::SpawnPlayer() {

@@ -20,6 +20,8 @@ class MatchSpawner : public Component {
  private:
   void SpawnPlayer();
   virtual void SpawnEnemy() = 0;
+  // Shows the start banner.
+  Routine jedaMati();
 };
 
 // Each duel brings the next villain in turn.

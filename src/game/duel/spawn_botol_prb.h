@@ -14,8 +14,10 @@ class SpawnBotolPrb : public Component {
   void OnStart() override { ScheduleBottle(); }
 
  private:
+  float RandomInterval() { return random().Pick(jedaWaktuAcak); }
+
   void ScheduleBottle() {
-    After(random().Pick(jedaWaktuAcak), [this] { SpawnEnergyBottle(); });
+    After(RandomInterval(), [this] { SpawnEnergyBottle(); });
   }
 
   void SpawnEnergyBottle() {

@@ -6,10 +6,10 @@ namespace game {
 
 void TutorialGameplay::OnStart() {
   if (keys::kTutorialSelesai.IsOn(prefs())) return object().Destroy();
-  After(3, [this] { EksekussiTutor(); });
+  After(3, [this] { eksekussiTutor(); });
 }
 
-void TutorialGameplay::EksekussiTutor() {
+void TutorialGameplay::eksekussiTutor() {
   objPanelTutor->SetActive(true);
   game().clock().timeScale = 0;
   ShowStep(currentStep);

@@ -15,7 +15,7 @@ class TutorialGameplay : public Component {
   void OnStart() override;
 
  private:
-  void EksekussiTutor();
+  void eksekussiTutor();
   void ShowStep(int step);
   void NextStep();
   Routine EnableNextButton();

@@ -93,4 +93,25 @@ TEST(Villain, ItsUltimateComesOnTimeHoldsBothAndLandsOneBlow) {
   EXPECT_TRUE(duel.StepUntil(running, 2.5));
 }
 
+TEST(Villain, ItsUltimateDoesNotPutACorneredPlayerIntoTheWall) {
+  Duel duel;
+  duel.Stand(4, -73);
+  duel.The<EnemyUltimate>().sedangCd = false;
+  duel.The<EnemyUltimate>().Ultimate();
+  EXPECT_NEAR(duel.player().Position().x, -61, 1);
+  EXPECT_FALSE(duel.villain().mirrored);
+}
+
+TEST(Villain, StaysInvulnerableInItsUltimateWhenAShieldRunsOut) {
+  Duel duel;
+  auto& health = duel.The<EnemyHealth>();
+  health.MulaiKebal();
+  duel.The<EnemyUltimate>().sedangCd = false;
+  duel.The<EnemyUltimate>().Ultimate();
+  health.AkhiriKebal();
+  EXPECT_TRUE(health.sedangKebal);
+  duel.Step(7.1);
+  EXPECT_FALSE(health.sedangKebal);
+}
+
 }  // namespace

@@ -12,12 +12,15 @@ void InfosSkillKarakter::OnStart() {
 void InfosSkillKarakter::UpdateInfoKarakter() {
   const int pilihanPlayer = modeLobby ? scene().Instance<ShopKarakter>()->pilihanKarakter
                                       : keys::kKarakterAktif.Read(prefs());
-  const Info tidakTersedia{"Skill tidak tersedia"};
-  for (size_t skill = 0; skill < baris.size(); ++skill) {
-    const Info& shown = IsIndexOf(info, pilihanPlayer) ? info[pilihanPlayer][skill] : tidakTersedia;
-    baris[skill].textInfo->text = shown.teks;
-    baris[skill].imgInfo->sprite = shown.ikon;
-  }
+  const auto show = [pilihanPlayer](const std::vector<Info>& infos, Label& text, Image& image) {
+    const Info info =
+        IsIndexOf(infos, pilihanPlayer) ? infos[pilihanPlayer] : Info{"Skill tidak tersedia"};
+    text.text = info.teks;
+    image.sprite = info.ikon;
+  };
+  show(infoS1, *textInfoS1, *imgInfoS1);
+  show(infoS2, *textInfoS2, *imgInfoS2);
+  show(infoS3, *textInfoS3, *imgInfoS3);
 }
 
 }  // namespace game

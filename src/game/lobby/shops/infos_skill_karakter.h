@@ -13,15 +13,10 @@ class InfosSkillKarakter : public Component {
     std::string ikon;
   };
 
-  struct Baris {
-    Ref<Label> textInfo;
-    Ref<Image> imgInfo;
-  };
-
-  // One for each skill.
-  std::array<Baris, 3> baris;
+  Ref<Label> textInfoS1, textInfoS2, textInfoS3;
+  Ref<Image> imgInfoS1, imgInfoS2, imgInfoS3;
   // By roster index.
-  std::vector<std::array<Info, 3>> info;
+  std::vector<Info> infoS1, infoS2, infoS3;
   bool modeLobby = false;
 
   void OnStart() override;
