@@ -26,6 +26,7 @@ TEST(OnlineCrowdControl, EachSkillLocksItsVictimForItsOwnTimeOnEveryClient) {
                             {"Pirsa", "btnOnS2", "textCdS2", 0.3, 2},
                             {"Haji Jambol", "btnOnS1", "textCdS1", 0.7, 2},
                             {"Haji Jambol", "btnOnS2", "textCdS2", 0, 0},
+                            {"Tasro", "btnOnS1", "textCdS1", 0.7, 5},
                             {"Koh Lintuk", "btnOnS3", "textCdS3", 0, 0},
                             {"Sevra", "btnOnS1", "textCdS1", 0.5, 4},
                             {"Lempur", "btnOnS1", "textCdS1", 0, 2.5},

@@ -2,6 +2,7 @@
 #include "engine/render/line.h"
 #include "game/fighter/health.h"
 #include "game/online/photon_player_move.h"
+#include "game/skills/shadow_clones.h"
 #include "support/online_match.h"
 
 namespace game {
@@ -69,6 +70,22 @@ TEST(OnlineMovement, KohLintukFadesForEveryoneAndTakesNoHarm) {
     EXPECT_FLOAT_EQ(match.Copy(viewer, 0).Get<Rig>().color.a, 0.2f);
     EXPECT_EQ(Lost(match.Copy(viewer, 0)), 0);
   }
+}
+
+TEST(OnlineMovement, KuswetsShadowsRunOutEverywhereAndHisCopiesEndWhereHeIs) {
+  OnlineMatch match;
+  match.Start({Karakter("Kuswet"), Karakter("Boran")});
+  match.Place(0, 0);
+  match.Step(0.3);
+  const std::string shadow = match.Own(0).Get<KuswetS2>().bayanganPrefab.name;
+  for (int press = 0; press < 10 && match[0].IsLit("btnOnS2"); ++press) {
+    match[0].Tap("btnOnS2");
+    match.Step(0.8);
+    EXPECT_EQ(match[1].Select(shadow).size(), match[0].Select(shadow).size());
+    EXPECT_LT(Distance(match.Copy(1, 0).Position(), match.Own(0).Position()), 1);
+  }
+  EXPECT_FALSE(match[1].Shows(shadow));
+  EXPECT_TRUE(match[0].Shows("textCdS2"));
 }
 
 class OnlineRopes : public testing::Test {

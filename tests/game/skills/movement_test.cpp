@@ -54,6 +54,44 @@ TEST(Teleport, UlpoLandsOnTheEnemyOrWarnsThatThereIsNone) {
             std::vector<std::string>{"Tidak ada musuh dengan tag 'Enemy' ditemukan."});
 }
 
+TEST(Teleport, AyahBoranNeedsHisMarkerAndStandsOnTheFloorBesideIt) {
+  Sparring duel("ayah boran", -30);
+  duel.Tap("btnOnS2");
+  EXPECT_TRUE(duel.IsLit("btnOnS2"));
+
+  duel.game().scene().Add(AyahBoranS2::kMarkerName, {40, 1});
+  duel.Tap("btnOnS2");
+  EXPECT_LT(Distance(duel.player().Position(), {40, 6}), 0.1f);
+  EXPECT_FALSE(duel.IsLit("btnOnS2"));
+}
+
+TEST(ShadowClones, EachIsUsedOnceAndTheLastStartsTheCountdown) {
+  Sparring duel("kuswet", 40);
+  auto& skill = duel.player().Get<KuswetS2>();
+  const auto point = [&](float x) { return &duel.game().scene().Add("titik", {x, 6}); };
+  skill.spawnPoints = {point(-20), nullptr, point(skill.maxX + 1), point(20)};
+  const auto shadows = [&] { return duel.Select(skill.bayanganPrefab.name).size(); };
+
+  duel.Tap("btnOnS2");
+  EXPECT_EQ(duel.warnings, std::vector<std::string>{"Bayangan 2 keluar batas, tidak di-spawn."});
+  EXPECT_EQ(shadows(), 2u);
+  duel.Tap("btnOnS2");
+  const float first = duel.player().Position().x;
+  EXPECT_NEAR(std::abs(first), 20, 0.1);
+  ASSERT_TRUE(duel.IsLit("btnOnS2"));
+  duel.Tap("btnOnS2");
+  EXPECT_NEAR(duel.player().Position().x, -first, 0.1);
+  EXPECT_EQ(shadows(), 0u);
+
+  EXPECT_FALSE(duel.IsLit("btnOnS2"));
+  ASSERT_TRUE(duel.StepUntil([&] { return duel.IsLit("btnOnS2"); }, 30));
+  duel.Tap("btnOnS2");
+  const std::string shadow = skill.bayanganPrefab.name;
+  duel.player().Destroy();
+  duel.Frame();
+  EXPECT_FALSE(duel.Shows(shadow));
+}
+
 TEST(Dash, GoesThirtyTheWayGosliFacesOrUpToTheWall) {
   for (const auto& [from, to] : {std::pair{0.f, -30.f}, {-60.f, 1.5f - kArenaHalfWidth}}) {
     Sparring duel("gosli", 20, from);
