@@ -57,6 +57,15 @@ inline constexpr Stance kSwingProp{.lean = 22,
                                    .farLeg = {48, 0},
                                    .prop = 88,
                                    .shift = {22, 0}};
+// About to throw something large, which a higher hand would hide behind the head.
+inline constexpr Stance kHeft{.lean = -26,
+                              .head = 10,
+                              .face = face::kTense,
+                              .nearArm = {-70, -30},
+                              .farArm = {98, 112},
+                              .nearLeg = {-10, -18},
+                              .farLeg = {60, 10},
+                              .shift = {-8, 0}};
 inline constexpr Stance kAimProp{.lean = 4,
                                  .face = face::kTense,
                                  .nearArm = {-30, 40},

@@ -51,10 +51,10 @@ void AddLikeness(Object& object, const Object& fighter, Color tint) {
 
 void Explode(Clip& clip, float time, Vec2 at) {
   for (const Vec2 drift : {Vec2{-6, 5}, Vec2{1, 10}, Vec2{7, 6}}) {
-    clip.tracks.push_back(Dyed(
-        Flying("effects/smoke", {{time + 0.15f, at + drift * 0.4f},
-                                 {time + 1.2f, at + drift * 1.3f, 30, {1.5f, 1.5f}, 0, Ease::Out}}),
-        kPanel.flat));
+    clip.tracks.push_back(
+        Dyed(Flying("effects/smoke", {{time + 0.15f, at + drift * 0.4f},
+                                      {time + 1.2f, at + drift * 1.3f, 30, {1.5f, 1.5f}, 0}}),
+             kPanel.flat));
   }
   clip.tracks.insert(clip.tracks.end(),
                      {Blow(time, time + 0.15f, at),

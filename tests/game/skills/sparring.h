@@ -23,6 +23,7 @@ class Sparring : public support::Duel {
   Body& VillainBody() const { return villain().Get<Body>(); }
   bool IsStunned() const { return The<EnemyMove>().sedangMental; }
   float Gap() const { return villain().Position().x - player().Position().x; }
+  float Dealt() const { return The<EnemyHealth>().jumlahMaxDarah - The<EnemyHealth>().jumlahDarah; }
   void FaceLeft() { player().mirrored = The<PlayerMove>().arahKiri = true; }
 };
 

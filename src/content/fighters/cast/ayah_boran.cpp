@@ -13,8 +13,7 @@ namespace {
 constexpr const char* kHelmet = "props/helmet";
 
 Clip LemparHelm(float release) {
-  Stance windUp = Holding(kRaiseProp, kHelmet);
-  windUp.lean = -24;
+  Stance windUp = Holding(kHeft, kHelmet);
   windUp.farLeg = {85, 10};
   Stance pitch = Holding(kSwingProp, BonePose::kHidden);
   pitch.lean = 34;
@@ -114,7 +113,7 @@ FighterDef AyahBoran() {
                    outfit.Add<AyahBoranS2, PhotonKarakterAyahBoranS2>().efekTeleport =
                        TeleportPuff(kTeal.flat);
                  }},
-      .s3 = {.cd = 11,
+      .s3 = {.cd = 13,
              .dmg = 170,
              .tambahDarah = 250,
              .hit = Shape::Box({18, 10}),

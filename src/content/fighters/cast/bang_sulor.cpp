@@ -36,7 +36,7 @@ Clip Melayang() {
 
 // A mast rises from his backpack.
 void AddPropeller(const Outfit& outfit) {
-  constexpr Vec2 kHub{0, 11};
+  constexpr Vec2 kHub{0, 13};
   Object& rig = outfit.root.AddChild("objEfek", {-4.2f, 0.5f});
   rig.depth = -1;
   rig.SetActive(false);
@@ -98,8 +98,8 @@ Clip LemparTnt(float lands) {
   Stance light = Holding(kAimProp, kTnt);
   light.nearArm = {60, 120};
   light.farArm = {55, 100};
-  Clip clip = Strike(kThrow, Holding(kRaiseProp, kTnt), Holding(kSwingProp, BonePose::kHidden),
-                     "sfx/throw");
+  Clip clip =
+      Strike(kThrow, Holding(kHeft, kTnt), Holding(kSwingProp, BonePose::kHidden), "sfx/throw");
   clip.length = lands + 0.05f;
   clip.poses.insert(clip.poses.begin() + 1, {{0.1f, light}, {0.28f, light}});
   clip.tracks = {Flash("effects/spark", 0.1f, 0.32f, {4.5f, 3.5f}, 0.5f),
@@ -142,7 +142,7 @@ FighterDef BangSulor() {
              .state = Sustained(priority::kJump),
              .script = AddPropeller},
       .s2 = {.cd = 17,
-             .dmg = 26,
+             .dmg = 20,
              .clip = Berondong(),
              .state = Sustained(priority::kPunch),
              .script =
@@ -152,7 +152,7 @@ FighterDef BangSulor() {
                    skill.prbPeluru = PeluruBambu(outfit.hit);
                  }},
       .s3 = {.cd = 10,
-             .dmg = 220,
+             .dmg = 190,
              .clip = LemparTnt(BangSulorS3().windUp),
              .script =
                  [](const Outfit& outfit) {

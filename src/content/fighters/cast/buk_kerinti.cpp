@@ -40,7 +40,7 @@ Clip LemparDonat() {
   Clip clip{.length = (kFlavours - 1) * kVolleyInterval + 0.4f};
   for (int i = 0; i < kFlavours; ++i) {
     const float time = static_cast<float>(i) * kVolleyInterval;
-    if (i > 0) clip.poses.push_back({time - 0.07f, kRaiseProp});
+    if (i > 0) clip.poses.push_back({time - 0.07f, kHeft});
     clip.poses.insert(clip.poses.end(), {{time, thrown, Ease::In}, {time + 0.16f, thrown}});
     clip.cues.push_back({time, "sfx/throw"});
   }
@@ -81,9 +81,9 @@ FighterDef BukKerinti() {
   return {
       .color = kPink.flat,
       .pukul = FistPunch(34),
-      .s1 = {.cd = 6, .dmg = 125, .hit = Shape::Box({13, 12}), .clip = AyunPenggilas()},
+      .s1 = {.cd = 6, .dmg = 110, .hit = Shape::Box({13, 12}), .clip = AyunPenggilas()},
       .s2 = {.cd = 9,
-             .dmg = 42,
+             .dmg = 36,
              .clip = LemparDonat(),
              .script =
                  [](const Outfit& outfit) {
@@ -92,7 +92,7 @@ FighterDef BukKerinti() {
                    skill.prbDonat = Donuts(outfit.hit, false);
                  }},
       .s3 = {.cd = 13,
-             .dmg = 24,
+             .dmg = 20,
              .clip = TebarDonat(),
              .walks = false,
              .script =

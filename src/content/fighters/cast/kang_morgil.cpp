@@ -102,7 +102,7 @@ Clip LemparTabung(float blast) {
   const Vec2 landed{kBlastAt.x, -3};
   return {.length = blast + 0.45f,
           .poses = {{0, Holding(kCrouch, kCanister)},
-                    {kThrow - 0.08f, Holding(kRaiseProp, kCanister), Ease::Out},
+                    {kThrow - 0.08f, Holding(kHeft, kCanister), Ease::Out},
                     {kThrow, thrown, Ease::In},
                     {0.55f, thrown},
                     {0.72f, cower},

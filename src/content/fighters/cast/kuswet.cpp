@@ -12,7 +12,7 @@ using namespace stance;
 
 namespace {
 
-constexpr Color kShadowTint = Rgb(0x6E56C8);
+constexpr Color kShadowTint = Rgb(0xA890FF);
 
 // Down, back up, and a lunge.
 Clip TigaTebasan() {

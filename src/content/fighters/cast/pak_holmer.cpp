@@ -114,8 +114,8 @@ FighterDef PakHolmer() {
   return {
       .color = kGreen.flat,
       .pukul = PropPunch(42, 0.16f),
-      .s1 = {.cd = 6, .dmg = 125, .hit = Shape::Circle(3.5f), .clip = TiupPeluit()},
-      .s2 = {.cd = 8, .dmg = 100, .hit = Shape::Circle(9), .clip = PukulKentongan()},
+      .s1 = {.cd = 6, .dmg = 110, .hit = Shape::Circle(3.5f), .clip = TiupPeluit()},
+      .s2 = {.cd = 8, .dmg = 80, .hit = Shape::Circle(9), .clip = PukulKentongan()},
       .s3 = {.cd = 6,
              .dmg = 150,
              .hit = Shape::Box({10, 12}),

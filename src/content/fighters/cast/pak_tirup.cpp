@@ -16,7 +16,7 @@ constexpr Vec2 kRoots{0, kFloor};
 Clip LemparMangga() {
   constexpr float kThrow = 0.22f;
   constexpr Vec2 kLarge{1.2f, 1.2f};
-  Clip clip = Strike(kThrow, kRaiseProp, Holding(kSwingProp, BonePose::kHidden), "sfx/throw");
+  Clip clip = Strike(kThrow, kHeft, Holding(kSwingProp, BonePose::kHidden), "sfx/throw");
   clip.length = 0.66f;
   clip.tracks = {Flying(kMango,
                         {{kThrow, {3.5f, 1.5f}, 0, kLarge},
@@ -152,9 +152,9 @@ FighterDef PakTirup() {
       .dmgUltimate = 50,
       .pukul = FistPunch(34),
       .s1 =
-          {.cd = 4, .dmg = 60, .hit = Shape::Circle(2), .clip = LemparMangga(), .script = AddReset},
+          {.cd = 4, .dmg = 45, .hit = Shape::Circle(2), .clip = LemparMangga(), .script = AddReset},
       .s2 = {.cd = 14,
-             .dmg = 30,
+             .dmg = 25,
              .clip = Tancapkan(),
              .walks = false,
              .script =
@@ -164,7 +164,7 @@ FighterDef PakTirup() {
                    skill.objPrb = OrangOranganSawah(outfit.hit, skill.lifetime);
                  }},
       .s3 = {.cd = 8,
-             .dmg = 110,
+             .dmg = 85,
              .clip = TanamPohon(PakTirupS3().windUp),
              .script =
                  [](const Outfit& outfit) {

@@ -103,14 +103,14 @@ Template Plasma(const Hit& hit) {
 
 // It goes through everyone in its path.
 Template Petir(const Hit& hit) {
-  constexpr Vec2 kTail{-3, 0};
+  constexpr Vec2 kMiddle{3, 0};
   const Clip flicker{
       .length = 0.12f,
       .loop = true,
-      .tracks = {Flying(
-          "props/lightning",
-          {{0, kTail}, {0.06f, kTail, 0, {1, -1}, 1, Ease::Step}, {0.12f, kTail, 0, {1, -1}}})}};
-  return Flight(hit, Shape::Box({6, 4}), flicker, {},
+      .tracks = {Flying("props/lightning", {{0, kMiddle},
+                                            {0.06f, kMiddle, 0, {1, -1}, 1, Ease::Step},
+                                            {0.12f, kMiddle, 0, {1, -1}}})}};
+  return Flight(hit, Shape::Box({14, 4}, kMiddle), flicker, {},
                 Burst{.sprite = "effects/spark", .sound = "sfx/zap"}.Named("percikan"));
 }
 
