@@ -2,7 +2,6 @@
 
 #include "content/fighters/body.h"
 #include "game/fighter/flying_shot.h"
-#include "game/skills/rain.h"
 
 namespace content {
 
@@ -88,13 +87,13 @@ Shot Falling(Shot shot) {
   return shot;
 }
 
-Collider& AddRainArea(Object& fighter, std::string name, Vec2 size) {
+RainArea& AddRainArea(Object& fighter, Vec2 size) {
   constexpr float kUnderRoof = 6;
-  Object& area = fighter.AddChild(std::move(name));
-  auto& follow = area.Add<AboveEnemy>();
-  follow.height = kArenaHeight - kUnderRoof - size.y / 2;
-  follow.farthestX = kArenaHalfWidth - size.x / 2;
-  return area.Add<Collider>(ColliderDef{.shape = Shape::Box(size), .trigger = true});
+  auto& area = fighter.Add<RainArea>();
+  area.size = size;
+  area.height = kArenaHeight - kUnderRoof - size.y / 2;
+  area.farthestX = kArenaHalfWidth - size.x / 2;
+  return area;
 }
 
 }  // namespace content

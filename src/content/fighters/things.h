@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fighters/moves.h"
+#include "game/skills/rain.h"
 
 // What scripted skills put into the arena.
 namespace content {
@@ -42,7 +43,7 @@ Shot Snack(const std::string& sprite, float size, float radius, std::string soun
 // The same shot, to be let fall from a height. Only the floor stops it.
 Shot Falling(Shot shot);
 
-// A box of that size, high in the arena, that keeps itself above the fighter's nearest enemy.
-Collider& AddRainArea(Object& fighter, std::string name, Vec2 size);
+// Under the roof, and between the walls.
+RainArea& AddRainArea(Object& fighter, Vec2 size);
 
 }  // namespace content

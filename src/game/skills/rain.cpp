@@ -18,11 +18,10 @@ Routine Rain(Game& game, std::vector<Template> drops, int count, float interval,
 
 }  // namespace
 
-void AboveEnemy::OnFrame(float) {
-  const Object& owner = *object().parent();
-  const Object* musuh = NearestTagged(owner, owner.Get<Fighter>().EnemyTag());
-  const float x = (musuh ? *musuh : owner).Position().x;
-  object().SetPosition({std::clamp(x, -farthestX, farthestX), height});
+Rect RainArea::Bounds() const {
+  const Object* musuh = NearestTagged(object(), fighter().EnemyTag());
+  const float x = (musuh ? *musuh : object()).Position().x;
+  return Rect::Around({std::clamp(x, -farthestX, farthestX), height}, size);
 }
 
 void BukKerintiS3::EksekusiSkill() {

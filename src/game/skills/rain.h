@@ -1,25 +1,25 @@
 #pragma once
 
-#include "engine/physics/collider.h"
 #include "game/skills/skill.h"
 
 // Things that rain down from an area, one by one. Each lives for three seconds.
 namespace game {
 
-// On a rain's area, a child of the fighter. Keeps it above the nearest enemy, or else the fighter.
-class AboveEnemy : public Component {
+// A box above the fighter's nearest enemy, or above the fighter when there is none.
+class RainArea : public FighterPart {
  public:
+  Vec2 size;
+  // Of its centre: the height, and how far to either side of the arena's middle it may be.
   float height = 0;
-  // To either side of the arena's middle.
   float farthestX = 0;
 
-  void OnFrame(float) override;
+  Rect Bounds() const;
 };
 
 class BukKerintiS3 : public Skill {
  public:
   std::vector<Template> prbDonat;
-  Ref<Collider> t4Spawn;
+  Ref<RainArea> t4Spawn;
   int jumlahSpawn = 50;
 
   BukKerintiS3() : Skill(Slot::S3) {}
@@ -31,7 +31,7 @@ class BukKerintiS3 : public Skill {
 class KangMorgilUltimate : public FighterPart {
  public:
   std::vector<Template> objPrbBaksoRaksasa;
-  Ref<Collider> areaSpawnBakso;
+  Ref<RainArea> areaSpawnBakso;
 
   void OnStart() override;
 
@@ -44,7 +44,7 @@ class PakTirupUltimatespawnMangga : public FighterPart {
  public:
   Template prefabMangga;
   int jumlah = 50;
-  Ref<Collider> areaSpawn;
+  Ref<RainArea> areaSpawn;
   float delayPerSpawn = 0.1f;
 
   void SpawnMangga();

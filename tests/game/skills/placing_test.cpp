@@ -1,3 +1,4 @@
+#include "game/fighter/damage_holder.h"
 #include "game/skills/cooldown_reset.h"
 #include "sparring.h"
 

@@ -98,7 +98,7 @@ FighterDef BukKerinti() {
              .script =
                  [](const Outfit& outfit) {
                    auto& skill = outfit.Add<BukKerintiS3, PhotonKarakterBukKerintiS3>();
-                   skill.t4Spawn = AddRainArea(outfit.root, "t4Spawn", {40, 8});
+                   skill.t4Spawn = AddRainArea(outfit.root, {40, 8});
                    skill.prbDonat = Donuts(outfit.hit, true);
                  }},
   };

@@ -123,7 +123,7 @@ void AddMeatballRain(const Outfit& outfit, std::vector<AnimatorState>&) {
   Hit hit = outfit.hit;
   hit.dmg = 18;
   auto& rain = outfit.Add<KangMorgilUltimate, PhotonKarakterKangMorgilUltimate>();
-  rain.areaSpawnBakso = AddRainArea(outfit.root, "areaSpawnBakso", {46, 4});
+  rain.areaSpawnBakso = AddRainArea(outfit.root, {46, 4});
   for (const char* sprite : {"props/meatball-1", "props/meatball-2", "props/meatball-3"}) {
     rain.objPrbBaksoRaksasa.push_back(Falling(Snack(sprite, 1.3f, 3.2f, "sfx/thud")).Landing(hit));
   }

@@ -129,7 +129,7 @@ void AddMangoRain(const Outfit& outfit, std::vector<AnimatorState>&) {
   Hit hit = outfit.hit;
   hit.dmg = 14;
   auto& rain = outfit.Add<PakTirupUltimatespawnMangga, PhotonKarakterPakTirupUltimatespawnMangga>();
-  rain.areaSpawn = AddRainArea(outfit.root, "areaSpawn", {40, 8});
+  rain.areaSpawn = AddRainArea(outfit.root, {40, 8});
   rain.prefabMangga = Falling(Snack(kMango, 1.2f, 1.9f, {})).Landing(hit);
 }
 
