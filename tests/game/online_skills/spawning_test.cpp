@@ -62,6 +62,12 @@ TEST(OnlineSpawning, TasrosCrossedCallsPlayTheRightSkillAndHisDoublesComeOneByOn
   EXPECT_NEAR(doubles[0]->Position().x, doubles[1]->Position().x, 0.1);
   EXPECT_TRUE(match[1].Shows("tasro dmg tim 1 s2"));
   EXPECT_FALSE(match[1].Shows("textCdS2") || match[1].Shows("textCdS3"));
+
+  match.Place(1, match.Own(0).Position().x + 4);
+  match.Step(0.3);
+  match[0].Tap("btnOnS1");
+  match.Step(0.3);
+  EXPECT_EQ(match.Copy(1, 0).Get<Animator>().clip().name, "s1");
 }
 
 TEST(OnlineSpawning, OfTwoPakTirupsOnlyTheThrowerIsReset) {
