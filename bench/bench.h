@@ -25,6 +25,7 @@ void Lobby();
 void Balance();
 void Match();
 void Horde();
+void Endurance();
 void Prison();
 void Rooms();
 void Boards();

@@ -19,6 +19,7 @@ constexpr Suite kSuites[] = {
     {"balance", bench::Balance},
     {"match", bench::Match},
     {"horde", bench::Horde},
+    {"endurance", bench::Endurance},
     {"prison", bench::Prison},
     {"rooms", bench::Rooms},
     {"boards", bench::Boards},

@@ -1,7 +1,7 @@
 #include "bench.h"
 #include "rooms/bare_relay.h"
 #include "rooms/crowd.h"
-#include "rooms/server_process.h"
+#include "support/server_process.h"
 
 namespace bench {
 
@@ -9,7 +9,7 @@ void Rooms() {
   const Crowd crowd;
   RelayFigures served;
   {
-    const ServerProcess server;
+    const support::ServerProcess server;
     served = Play(crowd, Relay::RoomServer, server.Port(), server.CpuClock());
     Report("rooms.lost", served.lost, "calls");
     Report("rooms.relay_p99", served.p99Milliseconds, "ms");

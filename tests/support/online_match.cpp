@@ -18,6 +18,11 @@ namespace {
 // A player's property that follows each frame's calls through the server.
 constexpr const char* kFrameMark = "frame";
 
+int MarkOf(const RoomPlayer& player) {
+  const int* mark = std::get_if<int>(player.Find(kFrameMark));
+  return mark ? *mark : 0;
+}
+
 int LeadInFrames(const std::optional<LinkQuality>& link) {
   // To the server and on from there, and as long again for what must be sent twice.
   const std::chrono::duration<double> toOthers =
@@ -167,20 +172,28 @@ void OnlineMatch::Frame() {
   ++frame_;
   for (int player = 0; player < size(); ++player) {
     players_[player].Frame();
-    if (!Rooms(player).InRoom()) continue;
-    Rooms(player).SetProperty(kFrameMark, frame_);
-    Rooms(player).Flush();
+    MarkFrame(player);
   }
-  Await([this] { return AllHaveHeard(frame_ - lead_); });
+  Await([this] {
+    // A player may enter a room during this wait.
+    for (int player = 0; player < size(); ++player) MarkFrame(player);
+    return AllHaveHeard(frame_ - lead_);
+  });
+}
+
+void OnlineMatch::MarkFrame(int player) {
+  RoomClient& rooms = Rooms(player);
+  const RoomPlayer* self = rooms.FindPlayer(rooms.LocalId());
+  if (!self || MarkOf(*self) == frame_) return;
+  rooms.SetProperty(kFrameMark, frame_);
+  rooms.Flush();
 }
 
 bool OnlineMatch::AllHaveHeard(int frame) {
   for (int listener = 0; listener < size(); ++listener) {
     for (int player = 0; player < size(); ++player) {
       const RoomPlayer* speaker = Rooms(listener).FindPlayer(Rooms(player).LocalId());
-      if (!speaker) continue;
-      const int* heard = std::get_if<int>(speaker->Find(kFrameMark));
-      if ((heard ? *heard : 0) < frame) return false;
+      if (speaker && MarkOf(*speaker) < frame) return false;
     }
   }
   return true;

@@ -62,6 +62,7 @@ class OnlineMatch {
 
  private:
   void Frame();
+  void MarkFrame(int player);
   bool AllHaveHeard(int frame);
 
   std::deque<Playtest> players_;

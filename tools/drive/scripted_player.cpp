@@ -12,6 +12,7 @@ using namespace game;
 namespace {
 
 constexpr Input::Finger kThumb = -3;
+constexpr Input::Finger kWalkingThumb = -4;
 constexpr int kFramesBetweenPresses = 20;
 constexpr float kCloseEnough = 5;
 constexpr float kWorthAttacking = 16;
@@ -52,7 +53,19 @@ void ScriptedPlayer::Walk(const Object& fighter, const Object* villain) {
   const float gap = villain ? Gap(fighter, *villain) : 0;
   const bool facesAway = std::abs(gap) > 1 && fighter.mirrored != (gap < 0);
   const bool walks = std::abs(gap) > kCloseEnough || facesAway;
-  driver_.game().input().horizontal = walks ? std::copysign(1.f, gap) : 0;
+  Steer(walks ? std::copysign(1.f, gap) : 0);
+}
+
+void ScriptedPlayer::Steer(float direction) {
+  if (std::exchange(direction_, direction) == direction) return;
+  Input& input = driver_.game().input();
+  input.Lift(kWalkingThumb);
+  if (direction == 0) return;
+  const Joystick& stick = *driver_.game().scene().Instance<UIManager>()->joystickMove;
+  driver_.LayOut();
+  for (const float tilt : {0.f, direction}) {
+    input.Touch(kWalkingThumb, ScreenFrame(stick.object()).Point({tilt * stick.reach, 0}));
+  }
 }
 
 Object* ScriptedPlayer::ChooseButton(const Object& fighter, const Object* villain) {
@@ -76,12 +89,15 @@ Object* ScriptedPlayer::ChooseButton(const Object& fighter, const Object* villai
 ScriptedPlayer::Outcome ScriptedPlayer::Play(double seconds) {
   constexpr int kFramesBetweenLooks = 30;
   const Scene& scene = driver_.game().scene();
-  for (const double end = secondsPlayed() + seconds; secondsPlayed() < end;) {
+  const double end = secondsPlayed() + seconds;
+  Outcome outcome = Outcome::Undecided;
+  while (outcome == Outcome::Undecided && secondsPlayed() < end) {
     for (int i = 0; i < kFramesBetweenLooks; ++i) Frame();
-    if (scene.Find("panelWinner")) return Outcome::Win;
-    if (scene.Find("panelDefeat")) return Outcome::Defeat;
+    if (scene.Find("panelWinner")) outcome = Outcome::Win;
+    if (scene.Find("panelDefeat")) outcome = Outcome::Defeat;
   }
-  return Outcome::Undecided;
+  Steer(0);
+  return outcome;
 }
 
 }  // namespace drive

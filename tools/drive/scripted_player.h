@@ -16,6 +16,8 @@ class ScriptedPlayer {
   void Frame();
   // Until a result panel shows, or `seconds` have passed.
   Outcome Play(double seconds);
+  // Holds the stick to the left (-1) or the right (1), or lets go of it (0).
+  void Steer(float direction);
   double secondsPlayed() const { return frames_ * Driver::kFrameTime; }
 
  private:
@@ -24,6 +26,7 @@ class ScriptedPlayer {
 
   Driver& driver_;
   int frames_ = 0;
+  float direction_ = 0;
   size_t nextAttack_ = 0;
 };
 

@@ -1,42 +1,16 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "support/child_process.h"
-#include "support/temp_folder.h"
+#include "support/separate_game.h"
+#include "support/server_process.h"
 
 namespace {
 
-using nlohmann::json;
-
-// A whole game in a process of its own, played through `drive`.
-class Player {
- public:
-  explicit Player(const std::string& server)
-      : drive_("drive", {"--data", data_.Path(), "--server", server}) {}
-
-  json Do(const json& command) {
-    drive_.WriteLine(command.dump());
-    const json answer = json::parse(drive_.ReadLine());
-    if (answer["ok"] != true) throw std::runtime_error(command.dump() + ": " + answer.dump());
-    return answer;
-  }
-  json Find(const std::string& selector) { return Do({"objects", selector})["objects"]; }
-  bool Shows(const std::string& selector) { return !Find(selector).empty(); }
-
- private:
-  support::TempFolder data_;
-  support::ChildProcess drive_;
-};
+using support::SeparateGame;
 
 TEST(SeparateProcesses, TwoGamesGoFromTheLobbyToAPaidWin) {
-  const support::TempFolder data;
-  support::ChildProcess server("server", {"--port", "0", "--data", data.Path()});
-  const std::string ready = server.ReadLine();
-  const std::string address = ready.substr(ready.rfind(' ') + 1);
-  Player one(address);
-  Player two(address);
+  const support::ServerProcess server;
+  SeparateGame one(server.Address());
+  SeparateGame two(server.Address());
   // Each runs a little in turn, at several times a player's pace but within the server's limit.
   const auto until = [&](const std::function<bool()>& done) {
     for (int turns = 0; !done(); ++turns) {
@@ -47,7 +21,7 @@ TEST(SeparateProcesses, TwoGamesGoFromTheLobbyToAPaidWin) {
     }
   };
 
-  for (Player* each : {&one, &two}) {
+  for (SeparateGame* each : {&one, &two}) {
     for (const char* key : {"AwalanBangetInstallGame", "TutorialSelesai", "KarakterTelahBeli0"}) {
       each->Do({"pref", key, 1});
     }

@@ -6,7 +6,7 @@
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
-namespace bench {
+namespace support {
 
 // The real `server` program, found beside this one, on a free loopback port.
 class ServerProcess {
@@ -14,13 +14,14 @@ class ServerProcess {
   ServerProcess();
 
   uint16_t Port() const { return port_; }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
   clockid_t CpuClock() const;
   double PeakMegabytes() const;
 
  private:
-  support::TempFolder data_;
-  support::ChildProcess process_;
+  TempFolder data_;
+  ChildProcess process_;
   uint16_t port_ = 0;
 };
 
-}  // namespace bench
+}  // namespace support

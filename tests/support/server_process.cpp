@@ -1,10 +1,10 @@
-#include "rooms/server_process.h"
+#include "support/server_process.h"
 
 #include <fmt/format.h>
 
 #include <fstream>
 
-namespace bench {
+namespace support {
 
 ServerProcess::ServerProcess() : process_("server", {"--port", "0", "--data", data_.Path()}) {
   const std::string listening = process_.ReadLine();
@@ -27,4 +27,4 @@ double ServerProcess::PeakMegabytes() const {
   throw std::runtime_error("the server's peak memory is not known");
 }
 
-}  // namespace bench
+}  // namespace support
