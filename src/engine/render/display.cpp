@@ -5,6 +5,11 @@
 #include "engine/core/fatal.h"
 #include "engine/render/sdl_painter.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once it is gone, all that it held counts as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace engine {
 
 namespace {
