@@ -10,7 +10,7 @@ PACKAGES=(
   libpng-dev libjpeg-dev libbox2d-dev libenet-dev libsqlite3-dev
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev nlohmann-json3-dev
   libre2-dev uuid-dev libfmt-dev libutfcpp-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   fonts-lato fonts-symbola
 )
 # to open links from the game,
