@@ -35,11 +35,20 @@ void Equip(Preferences& prefs, int karakter, Random& random) {
   for (int i = 0; i < 4; ++i) keys::Emoji(random.Index(50)).Write(prefs, 1);
 }
 
+testing::AssertionResult AllAreInTheArena(const Playtest& play) {
+  constexpr Rect kArena{{-content::kArenaHalfWidth, 0}, {content::kArenaHalfWidth, content::kArenaHeight}};
+  for (const Object* root : play.game().scene().Roots()) {
+    const Vec2 at = root->Position();
+    if (!root->Find<Health>() || kArena.Contains(at)) continue;
+    return testing::AssertionFailure() << root->name << " is at " << at.x << ", " << at.y;
+  }
+  return testing::AssertionSuccess();
+}
+
 // What an interrupted move has left behind on a fighter, if anything.
 std::string Leftovers(const Object& fighter) {
   const auto& body = fighter.Get<Body>();
   const auto& move = fighter.Get<FighterMove>();
-  const Vec2 at = fighter.Position();
   const std::pair<bool, const char*> signs[] = {
       {move.sedangDiam || move.sedangDiUltimate, "held "},
       {fighter.Get<FighterUltimate>().sedangUltimate, "in-ultimate "},
@@ -48,12 +57,10 @@ std::string Leftovers(const Object& fighter) {
       {body.gravityScale != kFighterGravityScale, "weightless "},
       {fighter.tint.a < 1, "faded "},
       {move.Speed() != move.speedWalk, "hasty "},
-      {std::abs(at.x) > content::kArenaHalfWidth || at.y < 0 || at.y > content::kArenaHeight,
-       "outside "},
   };
   std::string found;
   for (const auto& [seen, word] : signs) found += seen ? word : "";
-  return found.empty() ? found : fmt::format("{}at {}, {} ", found, at.x, at.y);
+  return found;
 }
 
 // Longer than any move or buff lasts.
@@ -74,10 +81,11 @@ TEST_P(WithEachFighter, OfflineMatchesLeaveNobodyStuck) {
   for (const char* scene : {scenes::kDuel, scenes::kBantai}) {
     keys::kLastEnemyIndex.Write(play.prefs(), random.Index(kVillainFamilies));
     keys::kJumlahSpawnEnemy.Write(play.prefs(), 1 + random.Index(30));
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 40; ++round) {
       if (play.SceneName() != scene) play.Load(scene);
-      play.game().scene().FindTagged(tags::kPlayer)->Get<FighterUltimate>().TambahEnergy(50);
-      player.Play(150);
+      play.game().scene().FindTagged(tags::kPlayer)->Get<FighterUltimate>().TambahEnergy(5);
+      player.Play(15);
+      ASSERT_TRUE(AllAreInTheArena(play));
     }
     if (const Ref<Object> fighter = play.game().scene().FindTagged(tags::kPlayer)) {
       const auto isFree = [&] {
@@ -106,6 +114,7 @@ TEST_P(WithEachFighter, AnOnlineMatchEndsUpTheSameOnEveryClient) {
     if (event % 120 == 60) match.Charge(random.Index(match.size()));
     for (RandomPlayer& player : players) player.Act();
     match.Step(std::min(players[0].Rest(), 1.0));
+    ASSERT_TRUE(AllAreInTheArena(match[event % match.size()]));
   }
   for (RandomPlayer& player : players) player.LetGo();
 

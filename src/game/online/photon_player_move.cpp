@@ -11,6 +11,8 @@ void PhotonPlayerMove::OnStart() {
 }
 
 void PhotonPlayerMove::OnPhysicsStep() {
+  // A pinned body meets no wall, so a throw would carry it out of the arena.
+  if (rb2D->kinematic) rb2D->velocity = {};
   if (IsLocked()) return;
   if (OwnsHud()) {
     FighterMove::OnPhysicsStep();
