@@ -36,7 +36,8 @@ void Equip(Preferences& prefs, int karakter, Random& random) {
 }
 
 testing::AssertionResult AllAreInTheArena(const Playtest& play) {
-  constexpr Rect kArena{{-content::kArenaHalfWidth, 0}, {content::kArenaHalfWidth, content::kArenaHeight}};
+  constexpr Rect kArena{{-content::kArenaHalfWidth, 0},
+                        {content::kArenaHalfWidth, content::kArenaHeight}};
   for (const Object* root : play.game().scene().Roots()) {
     const Vec2 at = root->Position();
     if (!root->Find<Health>() || kArena.Contains(at)) continue;

@@ -127,14 +127,6 @@ void EnemyMove::HadapiTarget() {
   if (target) Flip(Towards(object(), *target));
 }
 
-void EnemyMove::TempatkanPlayer(Object& player) {
-  constexpr Shape kRoom = Shape::Box({3, 1});
-  const auto walls =
-      game().physics().Overlap(kRoom, targetTeleUltimatePlayer->Position(), layers::kTembok);
-  if (!walls.empty()) object().mirrored = !object().mirrored;
-  player.SetPosition(targetTeleUltimatePlayer->Position());
-}
-
 void EnemyMove::Mental() {
   sedangMental = true;
   Run(Cooldown());

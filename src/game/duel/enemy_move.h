@@ -32,8 +32,6 @@ class EnemyMove : public Component {
   void Mental();
   // The villain turns by itself only while walking, so its attacks begin with this.
   void HadapiTarget();
-  // Puts the player on `targetTeleUltimatePlayer`. With its face to a wall, it turns round first.
-  void TempatkanPlayer(Object& player);
 
   void OnCreate() override { scene().ClaimInstance(*this); }
   void OnStart() override;

@@ -3,6 +3,7 @@
 #include "game/duel/enemy_health.h"
 #include "game/duel/enemy_move.h"
 #include "game/duel/player.h"
+#include "game/fighter/fighter_ultimate.h"
 #include "game/fighter/tag_karakter.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void EnemyUltimate::Ultimate() {
   if (sedangUltimate || sedangCd || !move || !health || !player) return;
   if (move->sedangDiUltimate || health->sedangDead) return;
 
-  move->TempatkanPlayer(player->object());
+  PlaceInFront(player->object(), *move->targetTeleUltimatePlayer);
   Face(object(), player->object());
   HoldBoth(true);
   anim->SetTrigger(parameters::kUltimate);

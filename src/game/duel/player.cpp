@@ -46,7 +46,7 @@ EnemyMove* PlayerUltimate::ChooseEnemy() const {
 void PlayerUltimate::SeizeEnemy() {
   held_ = ChooseEnemy();
   if (!held_) return;
-  held_->TempatkanPlayer(object());
+  PlaceInFront(object(), *held_->targetTeleUltimatePlayer);
   Face(object(), held_->object());
   held_->sedangDiUltimate = true;
 }

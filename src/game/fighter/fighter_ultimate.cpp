@@ -5,6 +5,14 @@
 
 namespace game {
 
+void PlaceInFront(Object& figure, const Object& spot) {
+  constexpr Shape kRoom = Shape::Box({3, 1});
+  if (!figure.game().physics().Overlap(kRoom, spot.Position(), layers::kTembok).empty()) {
+    spot.parent()->mirrored = !spot.parent()->mirrored;
+  }
+  figure.SetPosition(spot.Position());
+}
+
 void FighterUltimate::OnStart() {
   fighter().Bind(Action::Ultimate, *hud().btnSkillUltimate, *this, [this] { Ultimate(); });
   Run(RegenEnergy());

@@ -6,6 +6,10 @@ namespace game {
 
 inline constexpr float kUltimateSeconds = 7;
 
+// Puts `figure` on the `spot` that the other side of an ultimate carries before itself. With its
+// face to a wall, that one turns round first.
+void PlaceInFront(Object& figure, const Object& spot);
+
 // Energy, and the seven invulnerable seconds that it buys. Each mode says who is held meanwhile.
 class FighterUltimate : public FighterPart {
  public:

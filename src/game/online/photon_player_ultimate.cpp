@@ -21,7 +21,7 @@ void PhotonPlayerUltimate::SeizeEnemy() {
   const Object* victim = std::ranges::max(enemies, {}, [](const Object* each) {
     return std::pair(!each->Get<Health>().sedangDead, each->Get<NetworkView>().Owner());
   });
-  object().SetPosition(victim->Get<PhotonPlayerUltimate>().targetTeleUltimatePlayer->Position());
+  PlaceInFront(object(), *victim->Get<PhotonPlayerUltimate>().targetTeleUltimatePlayer);
   Face(object(), *victim);
 }
 

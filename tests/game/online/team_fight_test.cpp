@@ -143,6 +143,20 @@ TEST_F(TeamFight, TheUltimateHoldsBothEnemiesHitsOneAndHealsOnceForEachBlow) {
   EXPECT_THAT(HealthOf(0), Each(100 + kBlows * 80));
 }
 
+TEST_F(TeamFight, AnUltimateStaysOutOfTheWallAndItsVictimIsNotThrownThroughIt) {
+  match.Start({support::Karakter("Lempur"), 0});
+  match.Place(0, 68);
+  match.Place(1, 73);
+  match.Charge(0);
+  match[0].Tap("btnSkillUltimate");
+  match[0].Tap("btnOnS2");
+  match.Step(3);
+  for (const int viewer : {0, 1}) {
+    EXPECT_LT(match.Copy(viewer, 0).Position().x, 73);
+    EXPECT_NEAR(match.Copy(viewer, 1).Position().x, 73, 0.5);
+  }
+}
+
 TEST_F(TeamFight, AnUltimateLetsGoWhenItsPlayerLeavesAndNeedsNoEnemy) {
   match.Start({0, 0});
   match.Charge(0);
