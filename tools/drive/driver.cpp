@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/assets.h"
+#include "engine/rooms/room_client.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/stage.h"
@@ -78,7 +79,13 @@ void Driver::Load(const std::string& scene) {
 }
 
 void Driver::Step(double seconds) {
-  for (int64_t left = FramesIn(seconds); left > 0; --left) Frame();
+  // Any faster, and the server would take a match for a flood.
+  constexpr std::chrono::duration<double> kShortestFrameOnline(kFrameTime / 10);
+  const RoomClient& rooms = game_->Use<RoomClient>();
+  for (int64_t left = FramesIn(seconds); left > 0; --left) {
+    Frame();
+    if (rooms.IsConnected()) std::this_thread::sleep_for(kShortestFrameOnline);
+  }
 }
 
 void Driver::Wait(double seconds) {

@@ -62,7 +62,7 @@ Object& AddFallNotice(const Hud& hud, int tim) {
   AddLabel(notice, "teks", Place::Inset(20, 2, 20, 8), fmt::format("Tower Tim {} Hancur!", tim),
            Bold(44));
   // It fades as the result comes.
-  constexpr float kEnd = PhotonGameplayManager::kJedaAkhir;
+  constexpr float kEnd = Tower::kJedaAkhir;
   const Track life{.object = Track::kSelf,
                    .keys = {{.time = 0, .scale = {0.8f, 0.8f}},
                             {.time = 0.2f, .ease = Ease::Overshoot},
@@ -75,11 +75,11 @@ Object& AddFallNotice(const Hud& hud, int tim) {
   return notice;
 }
 
-// On the HUD, since a tower under attack is often out of sight.
-HealthBar& AddTowerBar(const Hud& hud, int tim) {
+// On the screen among the HUD's controls, since a tower under attack is often out of sight.
+HealthBar& AddTowerBar(Object& tower, const Hud& hud, int tim) {
   const float side = tim == 1 ? -1 : 1;
-  Object& holder = AddBox(hud.controls, fmt::format("barTower{}", TeamTag(tim)),
-                          {kTop, {side * 236, 42}, {230, 40}});
+  Object& canvas = AddCanvas(tower, "layar", hud.controls.depth - tower.depth);
+  Object& holder = AddBox(canvas, "barTower", {kTop, {side * 236, 42}, {230, 40}});
   HealthBar& bar = AddHealthBar(holder, "healthBar", ToneOf(tim), 164);
   bar.object().localPosition = {};
   bar.object().scale = {1.4f, 1.4f};
@@ -107,11 +107,11 @@ void AddTower(const Online& online, int tim, const Hud& hud, PhotonGameplayManag
       std::vector<AnimatorState>{{Shudder(sprite), parameters::kKenaPukul, Entry::Trigger, 0},
                                  {Collapse(sprite), Tower::kHancur, Entry::Flag, 1}});
 
-  auto& tower = root.Add<Tower>(tim);
+  Tower& tower = tim == 1 ? static_cast<Tower&>(root.Add<TowerTim1>()) : root.Add<TowerTim2>();
   tower.photonGameplayManager = manager;
   tower.photonPlayerCameraFollow = online.slots.photonPlayerCameraFollow;
   tower.jumlahMaxDarah = kTowerHealth;
-  tower.healthBar = AddTowerBar(hud, tim);
+  tower.healthBar = AddTowerBar(root, hud, tim);
   tower.prbTextDarah = TextDarah();
   tower.notifHancur = AddFallNotice(hud, tim);
 }

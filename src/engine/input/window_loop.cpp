@@ -21,7 +21,7 @@ class WindowLoop {
  public:
   WindowLoop(Game& game, Display& display) : game_(game), input_(game.input()), display_(display) {}
 
-  void Run() {
+  void Run(const std::function<bool()>& othersArePlaying) {
     WallClock::time_point last = WallClock::now();
     while (open_) {
       // Pumped first, or the frame after a resize would be laid out for the old size.
@@ -32,8 +32,8 @@ class WindowLoop {
 
       const WallClock::time_point now = WallClock::now();
       const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
-      // A paused game stands still, but its services go on, so that a room does not drop it.
-      game_.Frame(paused_ ? 0 : elapsed.count());
+      // A paused game stands still, but its services go on, so that a server does not drop it.
+      game_.Frame(paused_ && !othersArePlaying() ? 0 : elapsed.count());
       if (!paused_) {
         display_.Draw(game_);
         display_.Present();
@@ -120,6 +120,8 @@ class WindowLoop {
 
 }  // namespace
 
-void RunInWindow(Game& game, Display& display) { WindowLoop(game, display).Run(); }
+void RunInWindow(Game& game, Display& display, std::function<bool()> othersArePlaying) {
+  WindowLoop(game, display).Run(othersArePlaying);
+}
 
 }  // namespace engine

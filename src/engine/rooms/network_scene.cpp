@@ -37,6 +37,9 @@ void NetworkScene::OnSpawn(const RoomPlayer& sender, const wire::Spawn& spawn) {
   if (spawn.number > wire::kMaxSpawns || views_.contains(id)) {
     return LogDropped(sender, spawn.templateName, "bad number");
   }
+  if (maySpawn && !maySpawn(sender, spawn)) {
+    return LogDropped(sender, spawn.templateName, "not allowed");
+  }
   MakeCopy(*recipe, position, id);
 }
 

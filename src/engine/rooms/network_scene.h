@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ class NetworkScene : public RoomComponent {
   std::vector<Template> templates;
   // Positions further out than this are not believed.
   Vec2Within bounds{10'000};
+  // The game's own rule for what another player may spawn; without one, anything known.
+  std::function<bool(const RoomPlayer&, const wire::Spawn&)> maySpawn;
 
   // Gives one of the scene's own objects a view, under a number that no other has.
   NetworkView& AddView(Object& object, uint16_t number);

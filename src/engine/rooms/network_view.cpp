@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float kPosePeriod = 1.f / 30;
+// What piles up during a stall of this length is all delivered.
+constexpr Ticks kBurst = 10 * kTicksPerSecond;
 
 constexpr std::string_view kNotTheOwner = "not the owner";
 constexpr std::string_view kBadArguments = "bad arguments";
@@ -41,6 +43,9 @@ std::optional<std::string_view> NetworkView::Deliver(const RoomPlayer& sender,
     if (binding->receiver && binding->terms.name == call.name) matches.push_back(binding);
   }
   if (matches.empty()) return "unknown call";
+  if (sender.id != rooms().LocalId() && !Charge(sender.id, matches.front()->terms)) {
+    return "too frequent";
+  }
 
   for (const auto& binding : matches) {
     const CallTerms& terms = binding->terms;
@@ -49,6 +54,15 @@ std::optional<std::string_view> NetworkView::Deliver(const RoomPlayer& sender,
     if (binding->receiver && !binding->run(sender, call.arguments)) return kBadArguments;
   }
   return std::nullopt;
+}
+
+bool NetworkView::Charge(PlayerId sender, const CallTerms& terms) {
+  const Ticks now = game().clock().now();
+  std::erase_if(paidUntil_, [now](const auto& entry) { return entry.second <= now; });
+  Ticks& paidUntil = paidUntil_.try_emplace({sender, terms.name}, now).first->second;
+  if (paidUntil - now >= kBurst) return false;
+  paidUntil += kTicksPerSecond / terms.perSecond;
+  return true;
 }
 
 void NetworkView::OnFrameEnd(float dt) {

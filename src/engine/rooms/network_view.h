@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/rooms/remote_call.h"
 #include "engine/rooms/room_listener.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -78,12 +80,16 @@ class NetworkView : public Component {
   void Send(const CallTerms& terms, std::vector<wire::Value> values, bool wellFormed);
   // What is wrong with the call, if it was not delivered.
   std::optional<std::string_view> Deliver(const RoomPlayer& sender, const wire::Call& call);
+  // False when the sender is too far ahead of the call's rate.
+  bool Charge(PlayerId sender, const CallTerms& terms);
   RoomClient& rooms() const;
 
   const wire::ViewId id_;
   const bool mine_;
   // Shared, so that a handler outlasts being replaced while it runs.
   std::vector<std::shared_ptr<const Binding>> bindings_;
+  // By sender and call; runs ahead of the clock as calls arrive.
+  std::map<std::pair<PlayerId, std::string_view>, Ticks> paidUntil_;
   std::optional<Placement> streamed_;
   float untilNextPose_ = 0;
 };

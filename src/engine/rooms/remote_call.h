@@ -68,6 +68,9 @@ struct CallTerms {
   // A call normally runs on its sender at once. An ordered one waits for the server even there, so
   // that all clients run the ordered calls in one order and agree on who came first.
   bool ordered = false;
+  // How many a second one player may keep up. More are dropped on arrival: a rate that the server
+  // still relays is enough to bury a client under what its handlers create.
+  int perSecond = 30;
 };
 
 // The one declaration of a call, from which its encoding, decoding and checking all follow:

@@ -21,6 +21,11 @@ inline constexpr TextUpTo kChatText{320};
 
 // ---- Through a fighter's view, from its owner alone.
 
+// By a button that then locks for a second or more.
+constexpr CallTerms Pressed(std::string_view name) { return {.name = name, .perSecond = 2}; }
+// Its handler only stores the values, so any frame rate will do.
+constexpr CallTerms EveryFrame(std::string_view name) { return {.name = name, .perSecond = 3000}; }
+
 inline constexpr RemoteCall kKirimData{{.name = "KirimData", .buffered = true}, kName, kSlot};
 
 // All that changes a fighter's health has this one sender, so every copy sees it in one order.
@@ -36,20 +41,20 @@ inline constexpr RemoteCall kKirimUpgrade{{.name = "KirimUpgrade", .buffered = t
 inline constexpr RemoteCall kEksekusiKenaPukul{{.name = "EksekusiKenaPukul"}};
 inline constexpr RemoteCall kEksekusiMental{{.name = "EksekusiMental"}};
 inline constexpr RemoteCall kJump{{.name = "Jump"}};
-inline constexpr RemoteCall kSetAnimDanRotasi{
-    {.name = "SetAnimDanRotasi"}, AnyBool{}, FloatIn{-1, 1}};
+inline constexpr RemoteCall kSetAnimDanRotasi{EveryFrame("SetAnimDanRotasi"), AnyBool{},
+                                              FloatIn{-1, 1}};
 
-inline constexpr RemoteCall kEksekusiSkill{{.name = "EksekusiSkill"}};
-inline constexpr RemoteCall kEksekusiSkill1{{.name = "EksekusiSkill1"}};
-inline constexpr RemoteCall kEksekusiSkill2{{.name = "EksekusiSkill2"}};
-inline constexpr RemoteCall kEksekusiSkill3{{.name = "EksekusiSkill3"}};
-inline constexpr RemoteCall kUltimate{{.name = "Ultimate"}};
+inline constexpr RemoteCall kEksekusiSkill{Pressed("EksekusiSkill")};
+inline constexpr RemoteCall kEksekusiSkill1{Pressed("EksekusiSkill1")};
+inline constexpr RemoteCall kEksekusiSkill2{Pressed("EksekusiSkill2")};
+inline constexpr RemoteCall kEksekusiSkill3{Pressed("EksekusiSkill3")};
+inline constexpr RemoteCall kUltimate{Pressed("Ultimate")};
 
 // Looks and chatter. A skin that its fighter does not have changes nothing.
 inline constexpr RemoteCall kTerapkanSkin{
     {.name = "TerapkanSkin"}, kKarakterOrNone, IntIn{-1, 255}};
-inline constexpr RemoteCall kKirimKatakataNya{{.name = "KirimKatakataNya"}, IntIn{0, 51}};
-inline constexpr RemoteCall kPlayEmoji{{.name = "PlayEmoji"}, IntIn{0, 49}};
+inline constexpr RemoteCall kKirimKatakataNya{Pressed("KirimKatakataNya"), IntIn{0, 51}};
+inline constexpr RemoteCall kPlayEmoji{Pressed("PlayEmoji"), IntIn{0, 49}};
 inline constexpr RemoteCall kSpawnPet{{.name = "SpawnPet"}, IntIn{0, 9}, IntIn{0, 2}};
 
 // The enemy team's tag.
@@ -61,14 +66,14 @@ inline constexpr TagCall kKirim3{{.name = "Kirim3", .buffered = true}, kTeamTag}
 inline constexpr TagCall kKirimUltiKuswet{{.name = "KirimUltiKuswet", .buffered = true}, kTeamTag};
 
 // Ulpo's rope. A direction of length 1 may round to a little more.
-inline constexpr RemoteCall kDataArah{{.name = "dataArah"}, Vec2Within{1.001f}};
+inline constexpr RemoteCall kDataArah{EveryFrame("dataArah"), Vec2Within{1.001f}};
 inline constexpr RemoteCall kDataJoy{{.name = "dataJoy"}, AnyBool{}};
 inline constexpr RemoteCall kKirimTitikTujuan{{.name = "kirimtitikTujuan"}, Vec2Within{1000}};
 inline constexpr RemoteCall kMatikanSemuaSkill{{.name = "MatikanSemuaSkill"}};
 
 // What some fighters add to their ultimate.
-inline constexpr RemoteCall kEksekusiUltiKuswet{{.name = "EksekusiUltiKuswet"}};
-inline constexpr RemoteCall kSpawnMangga{{.name = "SpawnMangga"}};
+inline constexpr RemoteCall kEksekusiUltiKuswet{Pressed("EksekusiUltiKuswet")};
+inline constexpr RemoteCall kSpawnMangga{Pressed("SpawnMangga")};
 
 // ---- Through the scene's own views, from any member of the room.
 

@@ -32,7 +32,7 @@ void DaftarRoomOnline::RefreshRoomList() {
   rooms().JoinLobby();
 }
 
-void DaftarRoomOnline::OnRoomList(std::span<const RoomInfo> list) {
+void DaftarRoomOnline::DisplayRoomList(std::span<const RoomInfo> list) {
   // Rows are kept where they can be, so that a finger on one outlasts a change elsewhere.
   std::map<std::string, ItemRoomOnline*> stale;
   for (const Object* row : parentItemRoom->Children()) {
@@ -50,11 +50,15 @@ void DaftarRoomOnline::OnRoomList(std::span<const RoomInfo> list) {
 }
 
 void RandomJoinRoom::OnStart() {
-  joinButton->clicked.Connect(*this, [this] { rooms().JoinRandomRoom(); });
+  joinButton->clicked.Connect(*this, [this] { JoinRandomRoom(); });
 }
 
 void RandomJoinRoom::OnRandomJoinFailed() {
   log().Info("Gagal bergabung ke room random. Membuat room baru...");
+  CreateRoom();
+}
+
+void RandomJoinRoom::CreateRoom() {
   rooms().CreateRoom(fmt::format("RandomJoinRoom_{}", 1000 + random().Index(8999)), 2);
 }
 

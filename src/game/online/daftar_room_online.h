@@ -31,10 +31,11 @@ class DaftarRoomOnline : public RoomComponent {
 
   void OnStart() override;
   void OnJoinedLobby() override { statusText->text = "Daftar Room:"; }
-  void OnRoomList(std::span<const RoomInfo> list) override;
+  void OnRoomList(std::span<const RoomInfo> list) override { DisplayRoomList(list); }
 
  private:
   void RefreshRoomList();
+  void DisplayRoomList(std::span<const RoomInfo> list);
 };
 
 // Joins any open room, or makes one for two.
@@ -46,6 +47,10 @@ class RandomJoinRoom : public RoomComponent {
   void OnRandomJoinFailed() override;
   void OnCreatedRoom() override;
   void OnJoinedRoom() override;
+
+ private:
+  void JoinRandomRoom() { rooms().JoinRandomRoom(); }
+  void CreateRoom();
 };
 
 class InfoRoomManager : public Component {

@@ -9,6 +9,8 @@
 // plays it as it would offline.
 namespace game {
 
+using DaftarSkinKarakterPhoton = DaftarSkinKarakter;
+
 class PhotonPlayerSkin : public PlayerSkin {
  public:
   void OnStart() override;

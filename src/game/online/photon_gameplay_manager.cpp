@@ -20,15 +20,15 @@ void PhotonGameplayManager::UpdateKillText() {
   textKillTim2->text = std::to_string(jumlahKillTim2);
 }
 
-bool PhotonGameplayManager::Decide(int timMenang) {
+bool PhotonGameplayManager::Decide() {
   if (std::exchange(decided_, true)) return false;
-  if (const auto seat = spawnKarakterPrefabs->OwnSeat()) {
-    After(kJedaAkhir, [this, menang = seat->tim == timMenang] { JedaAkhir(menang); });
-  }
+  seat_ = spawnKarakterPrefabs->OwnSeat();
   return true;
 }
 
-void PhotonGameplayManager::JedaAkhir(bool menang) {
+void PhotonGameplayManager::ShowResult(int timMenang) {
+  if (!seat_) return;
+  const bool menang = seat_->tim == timMenang;
   (menang ? objPanelWinner : objPanelDefeat)->SetActive(true);
   BayarDuel(prefs(), menang ? Hasil::Winner : Hasil::Defeat, keys::kKarakterAktif.Read(prefs()),
             Pangkat::Dipertaruhkan);

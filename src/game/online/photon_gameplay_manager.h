@@ -7,8 +7,6 @@ namespace game {
 // Counts the kills, which only show, and pays the local player when a tower has fallen.
 class PhotonGameplayManager : public Component {
  public:
-  static constexpr float kJedaAkhir = 5;
-
   Ref<SpawnKarakterPrefabs> spawnKarakterPrefabs;
   int jumlahKillTim1 = 0;
   int jumlahKillTim2 = 0;
@@ -21,18 +19,22 @@ class PhotonGameplayManager : public Component {
   void TambahKillTim2();
 
   bool IsDecided() const { return decided_; }
-  // The result follows after `kJedaAkhir`, even if the connection is lost meanwhile. Only the
-  // first decision counts: false for any other.
-  bool Decide(int timMenang);
+  // When a tower falls. Only the first fall counts: false for any other.
+  bool Decide();
+  // These pay a decided match, even if the connection has been lost since.
+  void Tim1Win() { ShowResult(1); }
+  void Tim2Win() { ShowResult(2); }
 
   void OnCreate() override { scene().ClaimInstance(*this); }
   void OnStart() override { UpdateKillText(); }
 
  private:
   void UpdateKillText();
-  void JedaAkhir(bool menang);
+  void ShowResult(int timMenang);
 
   bool decided_ = false;
+  // The local player's, as the tower fell.
+  std::optional<Seat> seat_;
 };
 
 // Shows the banner for the first two seconds of the match.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "game/fighter/damage_holder.h"
 #include "game/fighter/fighter_health.h"
 #include "game/online/photon_bar_darah_ui.h"
 
 namespace game {
+
+// The ultimate's holder heals through its fighter's health, so it needs nothing more in a room.
+using PhotonDmgSkillUnlimited = DmgSkillUnlimited;
 
 // Only the owner's copy decides what happens to its health. Each change then travels as a call,
 // which keeps all copies in step. There are no lives: every death ends at the team's base.

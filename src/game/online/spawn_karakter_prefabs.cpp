@@ -26,15 +26,20 @@ void SpawnKarakterPrefabs::OnStart() {
   }
   mulaiButton->clicked.Connect(*this, [&view] { view.Send(calls::kSpawnKarakter); });
   mulaiButton->SetInteractable(false);
+  network->maySpawn = std::bind_front(&SpawnKarakterPrefabs::MaySpawn, this);
 }
 
 void SpawnKarakterPrefabs::MulaiSemuaSistem() {
+  started_ = false;
   maxPlayersPerTeam_ = std::min((rooms().Room()->maxPlayers + 1) / 2, kMostSlotsPerTeam);
   rooms().SetProperty(kKarakterDipilih, PilihanKarakter(prefs()));
   UpdateButtons();
-  autoPilih_ = After(2, [this] {
-    if (!OwnSeat()) AutoPilihPosisi();
-  });
+  autoPilih_ = Run(AutoPilihSetelahDelay());
+}
+
+Routine SpawnKarakterPrefabs::AutoPilihSetelahDelay() {
+  co_await Seconds(2);
+  if (!OwnSeat()) AutoPilihPosisi();
 }
 
 void SpawnKarakterPrefabs::OnLeftRoom() {
@@ -129,13 +134,18 @@ void SpawnKarakterPrefabs::Spawn_Karakter() {
 }
 
 void SpawnKarakterPrefabs::SpawnKarakter(Seat seat) {
-  const bool first = seat.tim == 1;
-  const auto& prefabs = first ? karakterPrefabsTim1 : karakterPrefabsTim2;
-  Object* fighter = network->Spawn(prefabs[PilihanKarakter(prefs())],
-                                   (first ? spawnPointTim1 : spawnPointTim2)->Position());
+  Object* fighter = network->Spawn(KarakterPrefabs(seat.tim)[PilihanKarakter(prefs())],
+                                   (seat.tim == 1 ? spawnPointTim1 : spawnPointTim2)->Position());
   if (!fighter) return;
   fighter->Get<PhotonPlayerData>().urutanDiTim = seat.index;
   photonPlayerCameraFollow->objectTargetPlayer = fighter;
+}
+
+// One fighter for each seated player, of that player's team, once the match has started.
+bool SpawnKarakterPrefabs::MaySpawn(const RoomPlayer& sender, const wire::Spawn& spawn) const {
+  const auto seat = seats_.find(sender.id);
+  return started_ && spawn.number == 1 && seat != seats_.end() &&
+         std::ranges::count(KarakterPrefabs(seat->second.tim), spawn.templateName) > 0;
 }
 
 std::vector<std::pair<Seat, Button*>> SpawnKarakterPrefabs::SlotButtons() const {
@@ -150,13 +160,18 @@ std::vector<std::pair<Seat, Button*>> SpawnKarakterPrefabs::SlotButtons() const 
 }
 
 void MulaiPermainanMultiplayer::OnStart() {
-  NetworkView& view = ViewOf(*this);
-  view.On(calls::kAktifkanPanelGameplayUntukSemua, *this, [this] {
-    panelMenu->SetActive(false);
-    panelGameplay->SetActive(true);
-  });
-  mulaiButton->clicked.Connect(*this,
-                               [&view] { view.Send(calls::kAktifkanPanelGameplayUntukSemua); });
+  ViewOf(*this).On(calls::kAktifkanPanelGameplayUntukSemua, *this,
+                   &MulaiPermainanMultiplayer::AktifkanPanelGameplayUntukSemua);
+  mulaiButton->clicked.Connect(*this, [this] { MulaiPermainan(); });
+}
+
+void MulaiPermainanMultiplayer::MulaiPermainan() {
+  ViewOf(*this).Send(calls::kAktifkanPanelGameplayUntukSemua);
+}
+
+void MulaiPermainanMultiplayer::AktifkanPanelGameplayUntukSemua() {
+  panelMenu->SetActive(false);
+  panelGameplay->SetActive(true);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/rooms/network_scene.h"
-#include "game/duel/player_camera_follow.h"
+#include "game/online/photon_player_camera_follow.h"
 #include "game/online/tim.h"
 
 namespace game {
@@ -33,7 +33,7 @@ class SpawnKarakterPrefabs : public RoomComponent {
   Ref<Object> spawnPointTim1;
   Ref<Object> spawnPointTim2;
   Ref<NetworkScene> network;
-  Ref<PlayerCameraFollow> photonPlayerCameraFollow;
+  Ref<PhotonPlayerCameraFollow> photonPlayerCameraFollow;
   Ref<Button> mulaiButton;
 
   // On entering a room.
@@ -50,6 +50,7 @@ class SpawnKarakterPrefabs : public RoomComponent {
   void OnPlayerLeft(const RoomPlayer& player) override;
 
  private:
+  Routine AutoPilihSetelahDelay();
   void AutoPilihPosisi();
   void PilihTim(Seat seat);
   void Claim(Seat seat);
@@ -58,6 +59,10 @@ class SpawnKarakterPrefabs : public RoomComponent {
   void UpdateButtons();
   void Spawn_Karakter();
   void SpawnKarakter(Seat seat);
+  bool MaySpawn(const RoomPlayer& sender, const wire::Spawn& spawn) const;
+  const std::vector<std::string>& KarakterPrefabs(int tim) const {
+    return tim == 1 ? karakterPrefabsTim1 : karakterPrefabsTim2;
+  }
   std::vector<std::pair<Seat, Button*>> SlotButtons() const;
 
   int maxPlayersPerTeam_ = 0;
@@ -75,6 +80,10 @@ class MulaiPermainanMultiplayer : public Component {
   Ref<Button> mulaiButton;
 
   void OnStart() override;
+
+ private:
+  void MulaiPermainan();
+  void AktifkanPanelGameplayUntukSemua();
 };
 
 }  // namespace game

@@ -30,9 +30,10 @@ void Tower::KirimKuranginDarah(float dmg) {
   if (jumlahDarah > 0 || std::exchange(sedangDead, true)) return;
 
   anim.SetBool(kHancur, true);
-  if (!photonGameplayManager->Decide(OtherTeam(tim))) return;
+  if (!photonGameplayManager->Decide()) return;
   photonPlayerCameraFollow->objectTargetPlayer = object();
   notifHancur->SetActive(true);
+  After(kJedaAkhir, [this] { JedaAkhir(); });
 }
 
 }  // namespace game

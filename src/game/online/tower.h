@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/common/health_bar.h"
-#include "game/duel/player_camera_follow.h"
 #include "game/online/photon_gameplay_manager.h"
 
 namespace game {
@@ -11,10 +10,12 @@ namespace game {
 class Tower : public Component {
  public:
   static constexpr const char* kHancur = "tower hancur";
+  // From the fall to the result.
+  static constexpr float kJedaAkhir = 5;
 
   const int tim;
   Ref<PhotonGameplayManager> photonGameplayManager;
-  Ref<PlayerCameraFollow> photonPlayerCameraFollow;
+  Ref<PhotonPlayerCameraFollow> photonPlayerCameraFollow;
   Ref<HealthBar> healthBar;
   float jumlahDarah = 0;
   float jumlahMaxDarah = 1000;
@@ -22,15 +23,33 @@ class Tower : public Component {
   Template prbTextDarah;
   Ref<Object> notifHancur;
 
-  explicit Tower(int tim) : tim(tim) {}
-
   void KuranginDarah(float dmg);
 
   void OnStart() override;
   void OnContactBegin(Object& other) override;
 
+ protected:
+  explicit Tower(int tim) : tim(tim) {}
+
  private:
   void KirimKuranginDarah(float dmg);
+  virtual void JedaAkhir() = 0;
+};
+
+class TowerTim1 : public Tower {
+ public:
+  TowerTim1() : Tower(1) {}
+
+ private:
+  void JedaAkhir() override { photonGameplayManager->Tim2Win(); }
+};
+
+class TowerTim2 : public Tower {
+ public:
+  TowerTim2() : Tower(2) {}
+
+ private:
+  void JedaAkhir() override { photonGameplayManager->Tim1Win(); }
 };
 
 }  // namespace game

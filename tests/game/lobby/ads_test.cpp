@@ -1,6 +1,6 @@
 #include "game/common/scene_names.h"
 #include "game/duel/gameplay_manager.h"
-#include "game/online/photon_gameplay_manager.h"
+#include "game/online/tower.h"
 #include "support/online_match.h"
 
 namespace game {
@@ -169,8 +169,7 @@ TEST(ResultAdTest, BantaiOffersItOnlyForADefeatAndLeavingEarlyStillPays) {
 TEST(ResultAdTest, DoublesAnOnlineMatchsPayForBothSides) {
   support::OnlineMatch match;
   match.Start({0, 0});
-  for (int player : {0, 1})
-    match[player].game().scene().Instance<PhotonGameplayManager>()->Decide(1);
+  match[0].First("TowerTim2").Get<Tower>().KuranginDarah(9000);
   match.Step(5.5);
   for (int player : {0, 1}) match[player].Tap("ButtonKali2hadiah");
   match.Step(6.5);

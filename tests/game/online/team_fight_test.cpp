@@ -199,6 +199,37 @@ TEST_F(TeamFight, ForgedAndMalformedCallsChangeNothing) {
   for (const int player : {0, 1}) EXPECT_THAT(HealthOf(player), Each(1000));
 }
 
+TEST_F(TeamFight, NobodyGetsASecondFighterOrOneOfTheOtherTeam) {
+  for (const int player : {0, 1, 2}) {
+    match.Add();
+    match.Connect(player);
+    player == 0 ? match.CreateRoom(player, 4) : match.JoinRoom(player);
+    match.TakeSlot(player, player % 2 + 1, player / 2);
+  }
+  match.Rooms(1).SendSpawn("Firla Tim2", {});
+  match.Step(0.2);
+  match.Rooms(2).SendCall({{wire::kNobody, 1}, "Spawn_Karakter", {}, true, true});
+  match.Rooms(2).SendSpawn("Firla Tim2", {});
+  match.Rooms(2).SendSpawn("Firla Tim1", {});
+  match.Step(0.2);
+  EXPECT_FALSE(match[0].Shows("Firla Tim1"));
+  EXPECT_FALSE(match[0].Shows("Firla Tim2"));
+}
+
+TEST_F(TeamFight, CallsFarBeyondTheirRateAreDroppedAndLaterOnesStillCount) {
+  match.Start({0, 0});
+  int presses = 0;
+  auto& listener = match.Copy(0, 1).Get<PhotonPlayerData>();
+  ViewOf(listener).On(calls::kEksekusiSkill2, listener, [&] { ++presses; });
+  for (int i = 0; i < 500; ++i) match.Own(1).Get<NetworkView>().Send(calls::kEksekusiSkill2);
+  match.Step(1);
+  EXPECT_LT(presses, 30);
+  presses = 0;
+  match.Own(1).Get<NetworkView>().Send(calls::kEksekusiSkill2);
+  match.Step(0.2);
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(TeamFight, SkinPetEmojiAndVoiceLinesReachTheOtherPlayer) {
   match.Start({1, 1}, [](int player, Playtest& game) {
     if (player != 0) return;
