@@ -45,11 +45,12 @@ class WholeTeamMatch : public testing::TestWithParam<std::optional<LinkQuality>>
 
 TEST_P(WholeTeamMatch, FourPlayersBrawlFellATowerArePaidAndAgree) {
   OnlineMatch match(GetParam());
-  match.Start({0, 6, 9, 10});
+  // The one who is to die must not be Vesku, whose punches heal more than he takes.
+  match.Start({0, 10, 9, 6});
   match.Place(0, 30);
   match.Place(2, 20);
   // A head start, since a bad link is played in real time.
-  match.Own(1).Get<Health>().KuranginDarah(900);
+  match.Own(1).Get<Health>().KuranginDarah(990);
   TowerOf(match[0], 2).KuranginDarah(TowerOf(match[0], 2).jumlahMaxDarah - 500);
 
   // Player 0 goes for the tower, while 2 fights both of the others.
