@@ -81,11 +81,12 @@ void AddBounds(Object& parent) {
 
 }  // namespace
 
-void AddArena(Scene& scene) {
+Object& AddArena(Scene& scene) {
   AddBounds(scene.Add("Batas"));
   Object& root = scene.Add("MapAcak");
   auto& chooser = root.Add<MapAcak>();
   for (const ArenaLook& look : ArenaLooks()) chooser.mapAcak.push_back(AddScenery(root, look));
+  return root;
 }
 
 PlayerCameraFollow& AddFollowCamera(Scene& scene, Slider& zoom, Vec2 start) {

@@ -7,7 +7,8 @@
 namespace content {
 
 // The floor, walls and roof, and the scenery of one arena chosen at random.
-void AddArena(Scene& scene);
+// Returns the object that holds the `MapAcak`.
+Object& AddArena(Scene& scene);
 
 // It looks at `start` until it is given a fighter to follow.
 PlayerCameraFollow& AddFollowCamera(Scene& scene, Slider& zoom, Vec2 start);

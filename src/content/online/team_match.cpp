@@ -2,6 +2,7 @@
 #include "content/match/arena.h"
 #include "content/match/scale.h"
 #include "content/online/online.h"
+#include "game/online/arena_room.h"
 #include "game/online/pengawas_koneksi.h"
 #include "game/online/photon_bar_darah_ui.h"
 
@@ -106,7 +107,7 @@ Object& AddTeamMatch(const Online& online) {
   // Switched on by the start, so that bottles and the banner count from then.
   Object& panel = online.scene.Add("panelGameplay");
   panel.SetActive(false);
-  AddArena(online.scene);
+  AddArena(online.scene).Add<ArenaRoom>();
   AddBottleDrops(panel.AddChild("SpawnBotolPrb"));
   AddBarsAndBases(panel);
 
