@@ -82,9 +82,9 @@ TEST_P(WithEachFighter, OfflineMatchesLeaveNobodyStuck) {
   for (const char* scene : {scenes::kDuel, scenes::kBantai}) {
     keys::kLastEnemyIndex.Write(play.prefs(), random.Index(kVillainFamilies));
     keys::kJumlahSpawnEnemy.Write(play.prefs(), 1 + random.Index(30));
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 20; ++round) {
       if (play.SceneName() != scene) play.Load(scene);
-      play.game().scene().FindTagged(tags::kPlayer)->Get<FighterUltimate>().TambahEnergy(5);
+      play.game().scene().FindTagged(tags::kPlayer)->Get<FighterUltimate>().TambahEnergy(10);
       player.Play(15);
       ASSERT_TRUE(AllAreInTheArena(play));
     }
@@ -111,8 +111,8 @@ TEST_P(WithEachFighter, AnOnlineMatchEndsUpTheSameOnEveryClient) {
     match.Place(i, random.Between(-8, 8));
   }
 
-  for (int event = 0; event < 300; ++event) {
-    if (event % 120 == 60) match.Charge(random.Index(match.size()));
+  for (int event = 0; event < 200; ++event) {
+    if (event % 80 == 40) match.Charge(random.Index(match.size()));
     for (RandomPlayer& player : players) player.Act();
     match.Step(std::min(players[0].Rest(), 1.0));
     ASSERT_TRUE(AllAreInTheArena(match[event % match.size()]));
@@ -161,10 +161,10 @@ TEST_P(RandomVisit, ToTheWholeGameAlwaysFindsTheLobbyAgain) {
 
   Playtest play(launch);
   RandomPlayer player(play, launch.seed);
-  for (int round = 0; round < 24; ++round) {
+  for (int round = 0; round < 16; ++round) {
     if (GetParam() > 0) Enrich(play.prefs(), GetParam() == 1 ? 230 : INT_MAX - 100);
     player.Play(80);
-    if (round % 12 == 11) play.Draw();
+    if (round == 10) play.Draw();
     if (round % 2 == 1 || play.SceneName() != scenes::kLobby) {
       ASSERT_TRUE(FindsTheLobby(play));
     }

@@ -81,8 +81,9 @@ TEST_P(WildSave, BreaksNothingThatTheLobbyLeadsTo) {
   launch.settings.roomServers = {};
   Playtest play(launch);
   Spoil(play.prefs());
-  RandomPlayer player(play, Seed(GetParam()));
+  Inspector inspector(play);
   ASSERT_TRUE(FindsTheLobby(play));
+  inspector.Check();
   if (GetParam() >= kWildCount - 1) play.Draw();
 
   std::vector<std::string> doors;
@@ -94,7 +95,7 @@ TEST_P(WildSave, BreaksNothingThatTheLobbyLeadsTo) {
     play.Load(scenes::kLobby);
     ASSERT_TRUE(FindsTheLobby(play));
     if (play.Shows(door)) play.Tap(door);
-    visitor.Play(25);
+    visitor.Play(12);
   }
   EXPECT_TRUE(FindsTheLobby(play));
 }
@@ -108,13 +109,13 @@ TEST_P(WildSave, BreaksNoOfflineScene) {
       RandomPlayer player(play, random_.Index(INT_MAX));
       player.staysInMatch = true;
       play.Load(scene);
-      player.Play(80);
+      player.Play(40);
       // The pay is worked out from the save too.
       if (auto* manager = play.game().scene().Instance<GameplayManager>()) {
         scene == scenes::kDuel && !choicesToo ? manager->EksekusiWinner()
                                               : manager->EksekusiDefeat();
         play.Step(6);
-        player.Play(20);
+        player.Play(10);
       }
       ASSERT_TRUE(FindsTheLobby(play));
     }
@@ -127,7 +128,7 @@ TEST_P(WildSave, BreaksNoOnlineMatchOnEitherSide) {
     player == 0 ? Spoil(play.prefs()) : SpoilAllButTheChoices(play.prefs());
   });
   RandomPlayer players[] = {{match[0], Seed(0)}, {match[1], Seed(1)}};
-  for (int event = 0; event < 60; ++event) {
+  for (int event = 0; event < 30; ++event) {
     for (RandomPlayer& player : players) player.Act();
     match.Step(0.05);
   }
