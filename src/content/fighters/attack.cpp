@@ -18,6 +18,13 @@ void Hit::Arm(Object& object, const Shape& shape, bool swept) const {
   holder.health = attacker;
 }
 
+Clip Hit::Bound(Clip clip) const {
+  for (Track& track : clip.tracks) {
+    if (track.object == kHitObject) track.object = name;
+  }
+  return clip;
+}
+
 Template Hit::Projectile(const Shape& shape, std::function<void(Object&)> dress) const {
   return {name, [hit = *this, shape, dress = std::move(dress)](Object& projectile) {
             projectile.depth = depth::kProjectile;

@@ -7,6 +7,9 @@
 // How an attack of a fighter or a villain is written down.
 namespace content {
 
+// In a clip's tracks, stands for the attack's own hit object.
+inline constexpr const char* kHitObject = "hit object";
+
 // Makes objects that land one attack: they bear its name and carry its holder.
 struct Hit {
   std::string name;
@@ -19,6 +22,8 @@ struct Hit {
 
   // Renames the object.
   void Arm(Object& object, const Shape& shape, bool swept = false) const;
+  // The clip, with its `kHitObject` tracks turned to the object that was armed.
+  Clip Bound(Clip clip) const;
   // A free object that lands the attack wherever it goes; `dress` adds its looks and its body.
   Template Projectile(const Shape& shape, std::function<void(Object&)> dress) const;
 };
@@ -42,9 +47,6 @@ struct Outfit {
     return root.Add<Offline>();
   }
 };
-
-// In a clip's tracks, stands for the attack's own hit object.
-inline constexpr const char* kHitObject = "hit object";
 
 struct Attack {
   // In whole seconds. A fighter's punch has none.

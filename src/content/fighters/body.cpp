@@ -36,10 +36,10 @@ void BuildHealEffect(Object& effect) {
 Clip DustyWalk(float cycle) {
   Clip walk = Walk(cycle);
   for (const float start : {0.f, cycle / 2}) {
-    Track dust = Flying("effects/dust", {{start, {-2, -5.5f}, 0, {0.4f, 0.4f}, 0.9f},
-                                         {start + cycle / 2, {-6.5f, -5}, 0, {0.7f, 0.7f}, 0}});
-    dust.behind = true;
-    walk.tracks.push_back(std::move(dust));
+    const Track dust =
+        Flying("effects/dust", {{start, {-2, -5.5f}, 0, {0.4f, 0.4f}, 0.9f},
+                                {start + cycle / 2, {-6.5f, -5}, 0, {0.7f, 0.7f}, 0}});
+    walk.tracks.push_back(AtBack(dust));
   }
   return walk;
 }
@@ -48,14 +48,6 @@ AnimatorState OnWalkingLegs(AnimatorState state) {
   state.lender = parameters::kJalan;
   state.borrowedBones = LegBones();
   return state;
-}
-
-Clip Bound(Clip clip, std::string name, const std::string& hitName) {
-  clip.name = std::move(name);
-  for (Track& track : clip.tracks) {
-    if (track.object == kHitObject) track.object = hitName;
-  }
-  return clip;
 }
 
 Object& AddSwitchedOff(Object& root, std::string name) {
@@ -92,11 +84,16 @@ void DressHealth(Health& health, Animator& anim, float barHeight) {
   health.suaraHealth = root.AddChild("suaraHealth").Add<SoundSource>("sfx/medkit");
   health.prbTextDarah = TextDarah(barHeight + 1);
   health.efekKenaPukul =
-      Burst{.sprite = "effects/spark", .size = 0.85f, .sound = "sfx/hit", .chips = 3}.Named(
-          "percikan");
-  health.efekMental =
-      Burst{.sprite = "effects/spark-big", .seconds = 0.32f, .sound = "sfx/hit-heavy", .chips = 6}
+      Burst{
+          .sprite = "effects/spark", .size = 0.8f, .seconds = 0.2f, .sound = "sfx/hit", .chips = 3}
           .Named("percikan");
+  // Small and brief enough to leave the blow itself in sight.
+  health.efekMental = Burst{.sprite = "effects/spark-big",
+                            .size = 0.72f,
+                            .seconds = 0.24f,
+                            .sound = "sfx/hit-heavy",
+                            .chips = 6}
+                          .Named("percikan");
 }
 
 std::vector<AnimatorState> BasicStates(float walkCycle, int knockBackPriority, int tauntPriority) {
@@ -114,7 +111,8 @@ std::vector<AnimatorState> BasicStates(float walkCycle, int knockBackPriority, i
 
 AnimatorState AddAttack(Object& root, const Attack& attack, Slot slot, const Hit& hit) {
   hit.Arm(AddSwitchedOff(root, hit.name), attack.hit);
-  AnimatorState state{Bound(attack.clip, WordOf(slot), hit.name), WordOf(slot)};
+  AnimatorState state{hit.Bound(attack.clip), WordOf(slot)};
+  state.clip.name = WordOf(slot);
   if (slot == Slot::Pukul) {
     state.priority = priority::kPunch;
     state.patience = 0.6f;
@@ -132,8 +130,8 @@ AnimatorState AddAttack(Object& root, const Attack& attack, Slot slot, const Hit
 AnimatorState AddUltimate(Object& root, Clip clip, const Hit& hit) {
   AddSwitchedOff(root, hit.name)
       .Add<Collider>(ColliderDef{.shape = kUltimateHit, .meets = hit.meets, .trigger = true});
-  return {Bound(std::move(clip), parameters::kUltimate, hit.name), parameters::kUltimate,
-          Entry::Trigger, priority::kUltimate};
+  clip.name = parameters::kUltimate;
+  return {hit.Bound(std::move(clip)), parameters::kUltimate, Entry::Trigger, priority::kUltimate};
 }
 
 }  // namespace content

@@ -5,6 +5,9 @@
 // The steps of putting together anyone who fights: a player's fighter, online or not, or a villain.
 namespace content {
 
+// Of a fighter's health bar, above its centre.
+inline constexpr float kFighterBarHeight = 10;
+
 // On the floor beneath `x`. Set the root's depth first.
 void AddShadow(Object& root, float x, float size);
 

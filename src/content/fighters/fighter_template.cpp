@@ -14,7 +14,6 @@ namespace content {
 
 namespace {
 
-constexpr float kBarHeight = 10;
 constexpr float kWalkCycle = 0.42f;
 
 const char* TagOf(int tim) { return std::array{tags::kPlayer, tags::kTim1, tags::kTim2}.at(tim); }
@@ -70,7 +69,7 @@ void AssembleFighter(Object& root, int karakter, int tim) {
   if (def.extras) def.extras({root, Slot::Pukul, tim, ultimate, holder.object()}, states);
 
   auto& anim = root.Add<Animator>(Idle(), std::move(states));
-  DressHealth(health, anim, kBarHeight);
+  DressHealth(health, anim, kFighterBarHeight);
   root.Get<FighterMove>().anim = root.Get<FighterUltimate>().anim = root.Add<Pukul>().anim = anim;
   root.ForEachComponent([&](Component& each) {
     if (auto* skill = dynamic_cast<Skill*>(&each)) {

@@ -9,6 +9,8 @@ Stance Holding(Stance pose, const char* sprite) {
   return pose;
 }
 
+Stance EmptyHanded(Stance pose) { return Holding(pose, BonePose::kHidden); }
+
 Stance Shifted(Stance pose, Vec2 by) {
   pose.shift += by;
   return pose;
@@ -39,12 +41,33 @@ Clip Strike(float time, const Stance& windUp, const Stance& strike, std::string 
 }
 
 std::vector<PoseKey> Spinning(Stance pose, float from, float to, int halfTurns) {
-  std::vector<PoseKey> keys;
-  for (int turn = 0; turn <= halfTurns; ++turn, pose.squash.x *= -1) {
-    keys.push_back(
-        {Lerp(from, to, static_cast<float>(turn) / static_cast<float>(halfTurns)), pose});
+  // Seen edge on, a drawing would vanish, so it narrows only this far and then flips.
+  constexpr float kNarrowest = 0.6f;
+  constexpr float kInstant = 0.001f;
+  const float halfTurn = (to - from) / static_cast<float>(halfTurns);
+  std::vector<PoseKey> keys{{from, pose}};
+  for (int turn = 0; turn < halfTurns; ++turn) {
+    const float flip = from + (static_cast<float>(turn) + 0.5f) * halfTurn;
+    Stance narrow = pose;
+    narrow.squash.x *= kNarrowest;
+    keys.push_back({flip, narrow, Ease::In});
+    narrow.squash.x *= -1;
+    pose.squash.x *= -1;
+    keys.push_back({flip + kInstant, narrow, Ease::Step});
+    keys.push_back({flip + halfTurn / 2, pose, Ease::Out});
   }
   return keys;
+}
+
+void Alternate(Clip& clip, float from, float to, float beat, const Stance& a, const Stance& b) {
+  bool first = true;
+  for (float time = from; time < to; time += beat, first = !first) {
+    clip.poses.push_back({time, first ? a : b});
+  }
+}
+
+void Tremble(Clip& clip, float from, float to, const Stance& pose) {
+  Alternate(clip, from, to, 0.06f, stance::Shifted(pose, {3, 0}), stance::Shifted(pose, {-3, 0}));
 }
 
 std::vector<PoseKey> Joined(std::initializer_list<std::vector<PoseKey>> runs) {
@@ -53,9 +76,9 @@ std::vector<PoseKey> Joined(std::initializer_list<std::vector<PoseKey>> runs) {
   return keys;
 }
 
-Track Blow(float from, float to, Vec2 at) {
-  return {.object = kHitObject, .keys = {{from, at}, {to, at}}};
-}
+Track Blow(float from, float to, Vec2 at) { return Blow({{from, at}, {to, at}}); }
+
+Track Blow(std::vector<TrackKey> keys) { return {.object = kHitObject, .keys = std::move(keys)}; }
 
 Track Flying(std::string sprite, std::vector<TrackKey> keys, std::string object) {
   return {.object = std::move(object),
@@ -76,7 +99,7 @@ Track Flash(std::string sprite, float from, float to, Vec2 at, float size, Color
 
 Track Aura(float from, float to, Color color, float size) {
   constexpr float kFlicker = 0.1f;
-  constexpr Vec2 kFeet{0, -kStandingHeight};
+  constexpr Vec2 kFeet{0, kFloor};
   Track aura{.sprite = "effects/aura",
              .unit = kRigUnit * size,
              .color = color,
@@ -122,13 +145,6 @@ Track AtBack(Track track) {
   return track;
 }
 
-void Alternate(Clip& clip, float from, float to, float beat, const Stance& a, const Stance& b) {
-  bool first = true;
-  for (float time = from; time < to; time += beat, first = !first) {
-    clip.poses.push_back({time, first ? a : b});
-  }
-}
-
 Cue Leave(float time, Template effect, Vec2 at) {
   return {
       time, {}, [effect = std::move(effect), at](Object& figure) {
@@ -143,14 +159,18 @@ std::function<void(AnimatorState&)> Sustained(int priority) {
   };
 }
 
-Attack FistPunch(float dmg, float windUp) {
-  return Punch(dmg, Strike(windUp, stance::kDrawFist, stance::kPunch), windUp,
+Attack Thrust(float dmg, float windUp, const Stance& drawn, const Stance& extended) {
+  return Punch(dmg, Strike(windUp, drawn, extended), windUp,
                Flash("effects/speed-lines", windUp - 0.03f, windUp + 0.16f, {-4.5f, -1}));
+}
+
+Attack FistPunch(float dmg, float windUp) {
+  return Thrust(dmg, windUp, stance::kDrawFist, stance::kPunch);
 }
 
 Attack PropPunch(float dmg, float windUp) {
   return Punch(dmg, Strike(windUp, stance::kRaiseProp, stance::kSwingProp), windUp,
-               Flash("effects/slash", windUp - 0.04f, windUp + 0.14f, {5.5f, 1.5f}, 0.8f));
+               Flash("effects/slash", windUp - 0.02f, windUp + 0.14f, {5.5f, 1.5f}, 0.8f));
 }
 
 }  // namespace content

@@ -38,15 +38,15 @@ inline constexpr Stance kPunch{.lean = 14,
                                .held = BonePose::kHidden,
                                .shift = {22, 0}};
 
-// With whatever the far hand holds.
-inline constexpr Stance kRaiseProp{.lean = -14,
-                                   .head = 4,
+// With whatever the far hand holds. Raised any further, it would be hidden behind the head.
+inline constexpr Stance kRaiseProp{.lean = -20,
+                                   .head = 2,
                                    .face = face::kTense,
                                    .nearArm = {-50, -10},
-                                   .farArm = {135, 175},
+                                   .farArm = {116, 146, 1.15f},
                                    .nearLeg = {-10, -18},
                                    .farLeg = {40, 10},
-                                   .prop = -30,
+                                   .prop = -6,
                                    .shift = {-8, 0}};
 inline constexpr Stance kSwingProp{.lean = 22,
                                    .head = -12,
@@ -57,7 +57,7 @@ inline constexpr Stance kSwingProp{.lean = 22,
                                    .farLeg = {48, 0},
                                    .prop = 88,
                                    .shift = {22, 0}};
-// About to throw something large, which a higher hand would hide behind the head.
+// About to throw something large.
 inline constexpr Stance kHeft{.lean = -26,
                               .head = 10,
                               .face = face::kTense,
@@ -110,6 +110,7 @@ inline constexpr Stance kRoar{.lean = -10,
 
 // `pose` with one thing changed.
 Stance Holding(Stance pose, const char* sprite);
+Stance EmptyHanded(Stance pose);
 Stance Shifted(Stance pose, Vec2 by);
 
 }  // namespace stance
@@ -120,11 +121,16 @@ Clip Strike(float time, const Stance& windUp, const Stance& strike,
 
 // Keys for `pose` spinning on the spot, by half turns that start facing forward.
 std::vector<PoseKey> Spinning(Stance pose, float from, float to, int halfTurns);
+// Changes between two poses every `beat` seconds.
+void Alternate(Clip& clip, float from, float to, float beat, const Stance& a, const Stance& b);
+void Tremble(Clip& clip, float from, float to, const Stance& pose);
 // Runs of keys, one after the other.
 std::vector<PoseKey> Joined(std::initializer_list<std::vector<PoseKey>> runs);
 
 // The hit object, switched on at one place for a span. Several spans are several blows.
 Track Blow(float from, float to, Vec2 at);
+// The same, moving along keys.
+Track Blow(std::vector<TrackKey> keys);
 // A drawing that flies along its keys; with `kHitObject`, the hit object flies with it.
 Track Flying(std::string sprite, std::vector<TrackKey> keys, std::string object = {});
 // A drawing that swells and fades in one place.
@@ -132,15 +138,12 @@ Track Flash(std::string sprite, float from, float to, Vec2 at, float size = 1, C
             float angle = 0);
 // Flames that stand behind the figure.
 Track Aura(float from, float to, Color color, float size = 1);
-
 // A whirlwind around the figure.
 Track Whirl(float from, float to, Color color, float size = 1, Vec2 at = {-1, 1});
 // A drawing that pops up, stays and shrinks away.
 Track Standing(std::string sprite, float from, float to, Vec2 at, float size = 1);
 Track Dyed(Track track, Color color, float size = 1);
 Track AtBack(Track track);
-// Changes between two poses every `beat` seconds.
-void Alternate(Clip& clip, float from, float to, float beat, const Stance& a, const Stance& b);
 
 // A cue that leaves an effect in the world, where `at` is at that moment.
 Cue Leave(float time, Template effect, Vec2 at = {});
@@ -148,7 +151,14 @@ Cue Leave(float time, Template effect, Vec2 at = {});
 // For `Attack::state`: the clip plays for as long as the slot's boolean is on.
 std::function<void(AnimatorState&)> Sustained(int priority);
 
-// The punches, which reach 7: with the fist, or with the prop.
+// For `Attack::script`: a scripted skill that needs nothing set.
+template <class Offline, class Online>
+void Scripted(const Outfit& outfit) {
+  outfit.Add<Offline, Online>();
+}
+
+// The punches, which reach 7: a thrust from any pose, the fist's, and a swing of the prop.
+Attack Thrust(float dmg, float windUp, const Stance& drawn, const Stance& extended);
 Attack FistPunch(float dmg, float windUp = 0.12f);
 Attack PropPunch(float dmg, float windUp = 0.14f);
 

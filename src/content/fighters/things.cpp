@@ -20,10 +20,7 @@ Template Shot::Landing(const Hit& hit) const {
 }
 
 Template Hazard(std::string name, Clip clip, const Hit& hit, const Shape& shape) {
-  for (Track& track : clip.tracks) {
-    if (track.object == kHitObject) track.object = hit.name;
-  }
-  return {std::move(name), [clip = std::move(clip), hit, shape](Object& hazard) {
+  return {std::move(name), [clip = hit.Bound(std::move(clip)), hit, shape](Object& hazard) {
             Object& hitObject = hazard.AddChild(hit.name);
             hitObject.SetActive(false);
             hit.Arm(hitObject, shape);

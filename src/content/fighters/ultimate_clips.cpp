@@ -11,18 +11,11 @@ namespace {
 
 constexpr Vec2 kStrikeZone{4.5f, 0};
 constexpr Vec2 kVictim{kUltimateGap, 1};
-constexpr Vec2 kFeet{0, -6};
+constexpr Vec2 kFeet{0, kFloor};
 
 Stance Grown(Stance pose, float size) {
   pose.squash = pose.squash * size;
   return pose;
-}
-
-void Tremble(Clip& clip, float from, float to, const Stance& pose) {
-  float side = 3;
-  for (float time = from; time < to; time += 0.06f, side = -side) {
-    clip.poses.push_back({time, Shifted(pose, {side, 0})});
-  }
 }
 
 // Rings and sparks drawn in towards the figure.
@@ -30,16 +23,14 @@ void GatherPower(Clip& clip, float from, float to, Color color) {
   constexpr float kPull = 0.35f;
   float angle = 20;
   for (float time = from; time + kPull <= to; time += 0.12f, angle += 137) {
-    Track spark = Flying("effects/sparkle", {{time, Heading(angle) * 14, 0, {1.4f, 1.4f}, 0},
-                                             {time + kPull, {}, 90, {1, 1}, 1, Ease::In}});
-    spark.color = color;
-    clip.tracks.push_back(std::move(spark));
+    const Track spark = Flying("effects/sparkle", {{time, Heading(angle) * 14, 0, {1.4f, 1.4f}, 0},
+                                                   {time + kPull, {}, 90, {1, 1}, 1, Ease::In}});
+    clip.tracks.push_back(Dyed(spark, color));
   }
   for (float time = from; time + kPull <= to; time += kPull) {
-    Track ring = Flying("effects/ring",
-                        {{time, {}, 0, {2.8f, 2.8f}, 0}, {time + kPull, {}, 0, {1, 1}, 0.8f}});
-    ring.color = color;
-    clip.tracks.push_back(std::move(ring));
+    const Track ring = Flying(
+        "effects/ring", {{time, {}, 0, {2.8f, 2.8f}, 0}, {time + kPull, {}, 0, {1, 1}, 0.8f}});
+    clip.tracks.push_back(Dyed(ring, color));
   }
 }
 
@@ -49,11 +40,10 @@ void Erupt(Clip& clip, float time, float size, Color color) {
 }
 
 void Finish(Clip& clip, float time, Color color) {
-  Track rays = Flash("effects/rays", time, time + 0.8f, kVictim, 2.8f, color);
-  rays.behind = true;
   clip.tracks.insert(clip.tracks.end(),
-                     {Blow(time, time + 0.12f, kStrikeZone), std::move(rays),
-                      Flash("effects/shock-wave", time, time + 0.6f, {kUltimateGap, -6}, 1.8f),
+                     {Blow(time, time + 0.12f, kStrikeZone),
+                      AtBack(Flash("effects/rays", time, time + 0.8f, kVictim, 2.8f, color)),
+                      Flash("effects/shock-wave", time, time + 0.6f, {kUltimateGap, kFloor}, 1.8f),
                       Flash("effects/explosion", time + 0.04f, time + 0.6f, kVictim, 1.3f)});
   clip.cues.insert(clip.cues.end(), {{time - 0.15f, "sfx/swing-heavy"}, {time, "sfx/explosion"}});
 }

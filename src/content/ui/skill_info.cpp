@@ -26,7 +26,7 @@ constexpr const char* kSkillTexts[kRosterSize][3] = {
      "ke tanah, sekalian nambah darah."},
     // Haji Jambol
     {"Skill Y : karakter bakalan menendang berputar dan bikin semua musuh di dekatnya terpental "
-     "jauh.",
+     "jauh dan kena stun.",
      "Skill A : karakter bakalan bikin musuh terdekat kena stun, teleport ke sebelahnya, lalu "
      "menendangnya.",
      "Skill B : karakter bakalan melompat tinggi lalu menukik menendang musuh di dekatnya, dan "
@@ -58,7 +58,8 @@ constexpr const char* kSkillTexts[kRosterSize][3] = {
     {"Skill Y : karakter bakalan mengangkat musuh yang dekat lalu membantingnya kayak karung "
      "beras.",
      "Skill A : karakter bakalan menyeruduk pakai perut sampai musuh terdorong menjauh.",
-     "Skill B : karakter bakalan melambungkan musuh lalu menendangnya jauh-jauh, sekalian nambah "
+     "Skill B : karakter bakalan melambungkan musuh lalu menendangnya salto ke belakang, sekalian "
+     "nambah "
      "darah."},
     // Gandri
     {"Skill Y : karakter bakalan menendang bola sekencang-kencangnya ke arah depan.",
@@ -88,20 +89,24 @@ constexpr const char* kSkillTexts[kRosterSize][3] = {
      "Skill B : karakter bakalan teleport tepat ke tempat musuh dan langsung menimpanya."},
     // Ayah Boran
     {"Skill Y : karakter bakalan melempar helm motornya ke depan buat menimpuk musuh.",
-     "Skill A : karakter bakalan teleport ke helm yang tadi dilempar, selama helmnya masih ada.",
+     "Skill A : karakter bakalan teleport ke helm yang tadi dilempar selama helmnya masih ada, "
+     "lalu menimpa musuh di sana.",
      "Skill B : karakter bakalan menyabetkan sarung, dan darahnya nambah kalau kena musuh."},
     // Pak Tirup
     {"Skill Y : karakter bakalan melempar mangga, dan kalau kena orang-orangan sawahnya cd skill Y "
      "dan B langsung hilang.",
-     "Skill A : karakter bakalan menancapkan orang-orangan sawah yang berdiri selama 6 detik.",
+     "Skill A : karakter bakalan menancapkan orang-orangan sawah yang memukuli musuh di dekatnya "
+     "selama 6 detik.",
      "Skill B : karakter bakalan menumbuhkan pohon mangga yang mencuat dari tanah dan menghantam "
      "musuh."},
     // Tasro
-    {"Skill Y : karakter bakalan menendang berputar dan bikin semua musuh di dekatnya terpental "
-     "jauh.",
-     "Skill A : karakter bakalan memunculkan batu raksasa, sementara iblisnya menghilang selama 5 "
+    {"Skill Y : karakter bakalan berputar jungkir balik dan menendang semua musuh di dekatnya "
+     "sampai terpental dan kena stun.",
+     "Skill A : karakter bakalan menjatuhkan batu raksasa di depannya, sementara iblisnya "
+     "menghilang selama 5 "
      "detik.",
-     "Skill B : karakter bakalan memanggil dua kembaran di kiri dan kanannya selama 6 detik."},
+     "Skill B : karakter bakalan memanggil dua kembaran yang menendangi musuh di dekat mereka "
+     "selama 6 detik."},
     // Buk Kerinti
     {"Skill Y : karakter bakalan mengayunkan penggilas adonan ke musuh di depannya.",
      "Skill A : karakter bakalan melempar donat satu per satu lurus ke depan.",
@@ -112,8 +117,8 @@ constexpr const char* kSkillTexts[kRosterSize][3] = {
      "skill Y",
      "Skill B : karakter bakalan melakukan kickflip berputar yang menghantam musuh di dekatnya."},
     // Bang Sulor
-    {"Skill Y : karakter bakalan menyalakan baling-baling dan jalannya jadi dua kali lebih cepat "
-     "selama 10 detik.",
+    {"Skill Y : karakter bakalan melayang pakai baling-baling selama 10 detik, dua kali lebih "
+     "cepat sambil menendangi musuh.",
      "Skill A : karakter bakalan memberondongkan peluru dari senapan bambunya selama 8 detik.",
      "Skill B : karakter bakalan melempar sebuah boom tnt dan akan meledak dlam waktu tertentu"},
     // Pak Holmer

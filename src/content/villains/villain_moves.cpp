@@ -11,7 +11,9 @@ Attack Telegraphed(Attack punch, int cd) {
   return punch;
 }
 
-Track Warning(float from, float to) { return Standing("effects/anger", from, to, {1.5f, 7}, 1.3f); }
+Track Warning(float from, float to) {
+  return Standing("effects/anger", from, to, {-4.5f, 7}, 1.3f);
+}
 
 Cue Aim(float time) {
   return {time, {}, [](Object& villain) { villain.Get<EnemyMove>().HadapiTarget(); }};

@@ -38,7 +38,7 @@ constexpr float kHordeUltimateCd = 25;
 constexpr float kHordeUltimateDmg = 250;
 
 void AddBoranMarker(Object& root) {
-  constexpr float kSlipDistance = 6;
+  constexpr float kSlipDistance = 8;
   Object& marker = root.AddChild(BoranS3PenentuTele::kName);
   marker.Add<Collider>(
       ColliderDef{.shape = Shape::Box({16, 14}), .layer = layers::kMarker, .trigger = true});

@@ -22,6 +22,7 @@ using PhotonKarakterKangMorgilS1 = KangMorgilS1;
 using PhotonKarakterKangMorgilS3 = KangMorgilS3;
 using PhotonKarakterPakHolmerS3 = PakHolmerS3;
 using PhotonKarakterPakTirupS1 = PakTirupS1;
+using PhotonKarakterPakTirupS1Dmg = PakTirupS1Dmg;
 using PhotonKarakterPakTirupS2 = PakTirupS2;
 using PhotonKarakterPakTirupS3 = PakTirupS3;
 using PhotonKarakterVeskuS1 = VeskuS1;

@@ -2,6 +2,7 @@
 
 #include "game/fighter/tag_karakter.h"
 #include "game/online/photon_fighter.h"
+#include "game/skills/handling.h"
 
 namespace game {
 
@@ -33,10 +34,10 @@ Routine PhotonKarakterKuswetUlti::MusuhNaikDanJatuh(Ref<Object> musuh) {
 
 Routine PhotonKarakterKuswetUlti::Geser(Ref<Object> musuh, Vec2 from, Vec2 to, float durasi) {
   for (float time = 0; musuh && time < durasi; time += game().clock().FrameTime()) {
-    musuh->SetPosition(Lerp(from, to, time / durasi));
+    PlaceClear(*musuh, Lerp(from, to, time / durasi));
     co_await NextFrame();
   }
-  if (musuh) musuh->SetPosition(to);
+  if (musuh) PlaceClear(*musuh, to);
 }
 
 }  // namespace game

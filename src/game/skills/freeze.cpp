@@ -4,6 +4,15 @@
 
 namespace game {
 
+namespace {
+
+void MencairkanMusuh(bool& frozen, Animator& figure) {
+  frozen = false;
+  figure.SetBool(parameters::kBeku, false);
+}
+
+}  // namespace
+
 void SevraS1::EksekusiSkill() {
   if (sedangCd) return;
   Skill::EksekusiSkill();
@@ -32,14 +41,11 @@ void SevraS1::Bekukan(Object& musuh) {
   bool* frozen = FrozenFlag(musuh);
   if (!frozen || *frozen) return;
   auto& figure = musuh.Get<Animator>();
-  const auto setFrozen = [frozen, &figure](bool on) {
-    *frozen = on;
-    figure.SetBool(parameters::kBeku, on);
-  };
-  setFrozen(true);
+  *frozen = true;
+  figure.SetBool(parameters::kBeku, true);
   if (balokEs) musuh.Spawn(balokEs);
   // Timed by the victim, who then thaws even if Sevra has left.
-  figure.After(durasiBekukan, [setFrozen] { setFrozen(false); });
+  figure.After(durasiBekukan, [frozen, &figure] { MencairkanMusuh(*frozen, figure); });
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-std::vector<Object*> GatedSkill::EnemiesInReach() const {
+std::vector<Object*> RadiusSkill::EnemiesInReach() const {
   std::vector<Object*> enemies = Enemies();
   std::erase_if(enemies,
                 [this](const Object* musuh) { return Length(OffsetTo(*musuh)) > jangkauanSkill; });

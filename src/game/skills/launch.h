@@ -5,13 +5,13 @@
 namespace game {
 
 // Kicks every enemy in reach straight up.
-class PirsaS2 : public GatedSkill {
+class PirsaS2 : public RadiusSkill {
  public:
   static constexpr float kWindUp = 0.3f;
 
   float kekuatanTendangan = 60;
 
-  PirsaS2() : GatedSkill(Slot::S2, 5) {}
+  PirsaS2() : RadiusSkill(Slot::S2, 5) {}
 
   void EksekusiSkill() override {
     Skill::EksekusiSkill();

@@ -10,14 +10,18 @@ std::vector<Object*> PirsaS3::EnemiesInReach() const {
   std::vector<Object*> enemies = Enemies();
   std::erase_if(enemies, [this](const Object* musuh) {
     const Vec2 offset = OffsetTo(*musuh);
-    return std::abs(offset.x) > jangkauanSkillX || offset.y <= kLevel || offset.y > jangkauanSkill;
+    return std::abs(offset.x) > jangkauanSkillX || offset.y <= kLevel || offset.y > jangkauanSkillY;
   });
   return enemies;
 }
 
 void PirsaS3::EksekusiSkill() {
   Skill::EksekusiSkill();
-  Object* lowest = Least([](Vec2 offset) { return offset.y; }, jangkauanSkill);
+  CariMusuhDiAtas();
+}
+
+void PirsaS3::CariMusuhDiAtas() {
+  Object* lowest = Least([](Vec2 offset) { return offset.y; }, jangkauanSkillY);
   if (lowest) Run(MelompatKeMusuh(lowest));
 }
 

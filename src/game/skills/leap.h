@@ -11,10 +11,11 @@ class PirsaS3 : public GatedSkill {
   float kecepatanLompat = 60;
   float kecepatanTurun = -30;
   float kecepatanTurunMusuh = 130;
-  // Reach is a box above her: this far to either side, and `jangkauanSkill` high.
+  // Reach is a box above her: this far to either side, and this high.
   float jangkauanSkillX = 5;
+  float jangkauanSkillY = 50;
 
-  PirsaS3() : GatedSkill(Slot::S3, 50) {}
+  PirsaS3() : GatedSkill(Slot::S3) {}
 
   void EksekusiSkill() override;
 
@@ -22,17 +23,18 @@ class PirsaS3 : public GatedSkill {
   std::vector<Object*> EnemiesInReach() const override;
 
  private:
+  void CariMusuhDiAtas();
   Routine MelompatKeMusuh(Ref<Object> targetMusuh);
   Routine MembantingMusuh(Ref<Object> targetMusuh);
 };
 
 // Jumps, and dives back down.
-class HajiJambolS3 : public GatedSkill {
+class HajiJambolS3 : public RadiusSkill {
  public:
   float tinggiLompatan = 60;
   float kecepatanTurun = -40;
 
-  HajiJambolS3() : GatedSkill(Slot::S3, 5) {}
+  HajiJambolS3() : RadiusSkill(Slot::S3, 5) {}
 
   void EksekusiSkill() override;
 

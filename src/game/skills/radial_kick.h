@@ -5,13 +5,13 @@
 namespace game {
 
 // Kicks everyone around the fighter away, after a wind-up. It reaches whoever its circle touches.
-class RadialKick : public GatedSkill {
+class RadialKick : public RadiusSkill {
  public:
   static constexpr float kWindUp = 0.7f;
 
   float kekuatanTendangan = 100;
 
-  explicit RadialKick(Slot slot) : GatedSkill(slot, 5) { holdSeconds = kStunSeconds; }
+  explicit RadialKick(Slot slot) : RadiusSkill(slot, 5) { holdSeconds = kStunSeconds; }
 
   void EksekusiSkill() override;
 

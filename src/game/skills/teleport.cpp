@@ -20,7 +20,7 @@ void UlpoS3::EksekusiSkill() {
 }
 
 void HajiJambolS2::EksekusiSkill() {
-  Object* terdekat = Least(Length, jangkauanSkill);
+  Object* terdekat = CariMusuhTerdekat();
   if (!terdekat) return;
   Skill::EksekusiSkill();
   Run(TeleportDanTendang(terdekat));

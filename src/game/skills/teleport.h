@@ -28,7 +28,7 @@ class UlpoS3 : public Skill {
 };
 
 // To just short of the nearest enemy, which is then kicked onwards.
-class HajiJambolS2 : public GatedSkill {
+class HajiJambolS2 : public RadiusSkill {
  public:
   static constexpr float kWindUp = 0.3f;
 
@@ -36,11 +36,12 @@ class HajiJambolS2 : public GatedSkill {
   float offsetTeleport = 1.5f;
   Template efekTeleport;
 
-  HajiJambolS2() : GatedSkill(Slot::S2, 50) { holdSeconds = kStunSeconds; }
+  HajiJambolS2() : RadiusSkill(Slot::S2, 50) { holdSeconds = kStunSeconds; }
 
   void EksekusiSkill() override;
 
  private:
+  Object* CariMusuhTerdekat() const { return Least(Length, jangkauanSkill); }
   Routine TeleportDanTendang(Ref<Object> targetMusuh);
 };
 

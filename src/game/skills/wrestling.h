@@ -5,7 +5,7 @@
 namespace game {
 
 // Lifts an enemy overhead and slams it down in front.
-class LempurS1 : public GatedSkill {
+class LempurS1 : public RadiusSkill {
  public:
   static constexpr float kWindUp = 0.5f;
 
@@ -14,7 +14,7 @@ class LempurS1 : public GatedSkill {
   float durasiAngkat = 0.5f;
   float durasiTahan = 0.2f;
 
-  LempurS1() : GatedSkill(Slot::S1, 5) { holdSeconds = kStunSeconds; }
+  LempurS1() : RadiusSkill(Slot::S1, 5) { holdSeconds = kStunSeconds; }
 
   void EksekusiSkill() override;
 
@@ -29,9 +29,9 @@ class LempurS1 : public GatedSkill {
 };
 
 // Stuns and throws those in reach, and counts down only when it is done with them.
-class Shove : public GatedSkill {
+class Shove : public RadiusSkill {
  public:
-  Shove(Slot slot, float jangkauanSkill) : GatedSkill(slot, jangkauanSkill) {
+  Shove(Slot slot, float jangkauanSkill) : RadiusSkill(slot, jangkauanSkill) {
     holdSeconds = kStunSeconds;
   }
 

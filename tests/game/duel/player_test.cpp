@@ -150,7 +150,7 @@ TEST(Boran, SlipsToTheFarSideWhicheverWayTheVillainFaces) {
       duel.villain().mirrored = mirrored;
       duel.Stand(gap);
       duel.Tap("btnOnS3");
-      EXPECT_NEAR(duel.player().Position().x, gap * 1.6, 0.2);
+      EXPECT_NEAR(duel.player().Position().x, gap * 1.8, 0.2);
       duel.Step(0.7);
       EXPECT_TRUE(duel.Shows("+80") && duel.Shows("-110"));
     }

@@ -38,9 +38,10 @@ TEST(OnlineMovement, PirsaSlamsAnEnemyWhoJumpsOverHer) {
   match[0].Tap("btnOnS3");
   match.Step(0.8);
   EXPECT_TRUE(match.Own(1).Get<PhotonPlayerMove>().kenaTendangan);
-  EXPECT_GT(Lost(match.Own(1)), 0);
   match.Step(0.4);
   EXPECT_FALSE(match.Own(1).Get<PhotonPlayerMove>().kenaTendangan);
+  match.Step(0.3);
+  EXPECT_GT(Lost(match.Own(1)), 0);
 }
 
 TEST(OnlineMovement, EveryClientDropsUlpoOnTheSameEnemy) {

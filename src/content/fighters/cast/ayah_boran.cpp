@@ -15,7 +15,7 @@ constexpr const char* kHelmet = "props/helmet";
 Clip LemparHelm(float release) {
   Stance windUp = Holding(kHeft, kHelmet);
   windUp.farLeg = {85, 10};
-  Stance pitch = Holding(kSwingProp, BonePose::kHidden);
+  Stance pitch = EmptyHanded(kSwingProp);
   pitch.lean = 34;
   pitch.nearLeg = {-75, -100};
   Clip clip = Strike(release, windUp, pitch, "sfx/throw");
@@ -70,19 +70,21 @@ Clip MendaratDiHelm() {
 }
 
 Clip SabetSarung() {
+  constexpr const char* kSarong = "props/sarong";
   constexpr float kCrack = 0.42f;
-  constexpr Vec2 kOverhead{2, 6};
+  constexpr float kSnap = kCrack - 0.07f;
+  constexpr Vec2 kRaised{2.2f, 2.4f};
   constexpr Vec2 kHand{4.5f, 0.5f};
-  Clip clip = Strike(kCrack, Holding(kRaiseProp, BonePose::kHidden),
-                     Holding(kSwingProp, BonePose::kHidden), "sfx/swing-heavy");
-  clip.poses.insert(clip.poses.begin() + 1, {0.1f, Holding(kRaiseProp, BonePose::kHidden)});
+  Clip clip = Strike(kCrack, EmptyHanded(kRaiseProp), EmptyHanded(kSwingProp), "sfx/swing-heavy");
+  clip.poses.insert(clip.poses.begin() + 1, {0.1f, EmptyHanded(kRaiseProp)});
   clip.tracks = {Blow(kCrack - 0.01f, kCrack + 0.12f, {9.5f, 0}),
-                 Flying("props/sarong", {{0.06f, kOverhead, 560, {0.3f, 0.8f}},
-                                         {kCrack - 0.07f, kOverhead, 150, {0.7f, 1}},
-                                         {kCrack, kHand, 0, {1.05f, 1}},
-                                         {kCrack + 0.07f, kHand, -4, {1, -1}},
-                                         {kCrack + 0.14f, kHand, -8},
-                                         {clip.length, kHand, -50, {0.2f, 0.6f}}}),
+                 AtBack(Flying(kSarong, {{0.06f, kRaised, 560, {0.3f, 0.8f}},
+                                         {kSnap, kRaised, 120, {0.7f, 1}}})),
+                 Flying(kSarong, {{kSnap, kRaised, 120, {0.7f, 1}},
+                                  {kCrack, kHand, 0, {1.05f, 1}},
+                                  {kCrack + 0.07f, kHand, -4, {1, -1}},
+                                  {kCrack + 0.14f, kHand, -8},
+                                  {clip.length, kHand, -50, {0.2f, 0.6f}}}),
                  Flash("effects/spark", kCrack, kCrack + 0.18f, {18.5f, 0.5f}, 0.6f)};
   clip.cues.push_back({kCrack, "sfx/slap"});
   return clip;
@@ -100,7 +102,7 @@ FighterDef AyahBoran() {
              .script =
                  [](const Outfit& outfit) {
                    auto& skill = outfit.Add<AyahBoranS1, PhotonKarakterAyahBoranS1>();
-                   skill.t4spawn = outfit.root.AddChild("t4spawn", {3, 3.5f});
+                   skill.t4spawn = outfit.root.AddChild("t4spawn", {5.5f, 1.5f});
                    skill.objprb = Helm(outfit.hit, skill.lifetime);
                  }},
       .s2 = {.cd = 7,

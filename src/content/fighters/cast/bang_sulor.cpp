@@ -98,8 +98,7 @@ Clip LemparTnt(float lands) {
   Stance light = Holding(kAimProp, kTnt);
   light.nearArm = {60, 120};
   light.farArm = {55, 100};
-  Clip clip =
-      Strike(kThrow, Holding(kHeft, kTnt), Holding(kSwingProp, BonePose::kHidden), "sfx/throw");
+  Clip clip = Strike(kThrow, Holding(kHeft, kTnt), EmptyHanded(kSwingProp), "sfx/throw");
   clip.length = lands + 0.05f;
   clip.poses.insert(clip.poses.begin() + 1, {{0.1f, light}, {0.28f, light}});
   clip.tracks = {Flash("effects/spark", 0.1f, 0.32f, {4.5f, 3.5f}, 0.5f),

@@ -21,14 +21,14 @@ Clip Banting() {
   const Stance heave{.lean = -16,
                      .head = -18,
                      .face = face::kAttack,
-                     .nearArm = {200, 200, 1.3f},
+                     .nearArm = {232, 205, 1.3f},
                      .farArm = {150, 175, 1.3f},
                      .nearLeg = {-22, -22},
                      .farLeg = {32, 15},
                      .held = BonePose::kHidden};
   Stance follow = heave;
   follow.lean = -32;
-  follow.nearArm = {235, 250, 1.3f};
+  follow.nearArm = {255, 255, 1.3f};
   return {.length = 0.7f,
           .poses = {{0, grab},
                     {0.14f, Shifted(grab, {0, -4})},
@@ -41,6 +41,8 @@ Clip Banting() {
 }
 
 Clip Ketapel() {
+  constexpr Vec2 kFork{3.8f, 2};
+  constexpr Vec2 kLarge{1.35f, 1.35f};
   Stance draw = kAimProp;
   draw.lean = -8;
   draw.nearArm = {-70, 75, 1.15f};
@@ -50,10 +52,12 @@ Clip Ketapel() {
   loose.prop = 28;
   Clip clip = Strike(0.34f, draw, loose, "sfx/slingshot");
   clip.length = 0.72f;
-  clip.tracks = {Flying("props/pebble", {{0.1f, {3.5f, 2.5f}},
-                                         {0.3f, {0, 1.5f}, 0, {1, 1}, 1, Ease::Out},
-                                         {0.34f, {3.5f, 2.5f}}}),
-                 Flying("props/pebble", {{0.34f, {3.5f, 2.5f}}, {0.7f, {32, 1}, -500}}, kHitObject),
+  clip.tracks = {Flying("props/pebble", {{0.1f, kFork, 0, kLarge},
+                                         {0.3f, {0.5f, -0.5f}, 0, kLarge, 1, Ease::Out},
+                                         {0.34f, kFork, 0, kLarge}}),
+                 Flying("props/pebble", {{0.34f, kFork, 0, kLarge}, {0.7f, {32, 1}, -500, kLarge}},
+                        kHitObject),
+                 Flash("effects/ring", 0.34f, 0.52f, kFork + Vec2{1.5f, 0}, 0.6f, kYellow.flat),
                  Flying("effects/speed-lines",
                         {{0.36f, {2, 2.5f}, 0, {1, 0.5f}}, {0.7f, {28, 1}, 0, {1, 0.5f}, 0.3f}})};
   return clip;
@@ -71,21 +75,24 @@ Clip TamparSandal() {
                      .prop = 0,
                      .held = "props/sandal",
                      .shift = {-60, 0}};
-  Stance raised = Holding(kRaiseProp, "props/sandal");
+  Stance raised = Holding(kHeft, "props/sandal");
   Stance slap = Holding(kSwingProp, "props/sandal");
   raised.squash = slap.squash = {-1, 1};
-  slap.shift.x = -16;
+  raised.shift.x = 44;
+  slap.shift.x = 22;
   return {
       .length = 0.66f,
       .poses = {{0, slide},
-                {0.12f, Shifted(slide, {70, 0}), Ease::Out},
+                {0.12f, Shifted(slide, {110, 0}), Ease::Out},
+                {0.16f, raised, Ease::Step},
                 {0.24f, raised},
                 {0.3f, slap, Ease::In},
                 {0.5f, slap},
+                {0.54f, kCrouch, Ease::Step},
                 {0.66f, kStand}},
       .tracks = {Blow(0.29f, 0.42f, {-4, 0}), Flash("effects/speed-lines", 0, 0.25f, {-8, 0}, 2),
                  Flash("effects/dust", 0, 0.35f, {-3, -5}),
-                 Flash("effects/slash", 0.26f, 0.46f, {-5.5f, 1}, 0.9f, kYellow.flat, 180)},
+                 Flash("effects/slash", 0.26f, 0.46f, {-5, 1}, 0.9f, kYellow.flat, 180)},
       .cues = {{0, "sfx/dash"}, {0.29f, "sfx/slap"}}};
 }
 
@@ -101,7 +108,7 @@ FighterDef Boran() {
              .clip = Banting(),
              .script =
                  [](const Outfit& outfit) {
-                   outfit.Add<BoranS1, PhotonKarakterBoranS1>().lemparKekuatan = 1000;
+                   outfit.Add<BoranS1, PhotonKarakterBoranS1>().lemparKekuatan = 1500;
                    // His reach, which lights skills 1 and 3.
                    outfit.root.Add<Collider>(ColliderDef{.shape = Shape::Box({13, 12}),
                                                          .meets = layers::kHurt | layers::kMarker,
@@ -114,7 +121,7 @@ FighterDef Boran() {
              .hit = Shape::Box({13, 12}),
              .clip = TamparSandal(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<BoranS3, PhotonKarakterBoranS3>(); }},
+             .script = Scripted<BoranS3, PhotonKarakterBoranS3>},
   };
 }
 

@@ -16,17 +16,17 @@ std::string Donut(int flavour) { return fmt::format("props/donut-{}", flavour + 
 Clip AyunPenggilas() {
   constexpr float kHit = 0.36f;
   constexpr Vec2 kLarge{1.3f, 1.3f};
-  Stance back = Holding(kRaiseProp, BonePose::kHidden);
+  Stance back = EmptyHanded(kRaiseProp);
   back.lean = -22;
-  back.nearArm = {150, 185};
-  Stance through = Holding(kSwingProp, BonePose::kHidden);
+  back.nearArm = {70, 125};
+  Stance through = EmptyHanded(kSwingProp);
   through.nearArm = {78, 88, 1.2f};
   Clip clip = Strike(kHit, back, through, "sfx/swing-heavy");
   clip.tracks = {Blow(kHit - 0.01f, kHit + 0.12f, {6.5f, 0}),
                  Flash("effects/slash", kHit - 0.05f, kHit + 0.18f, {10, 2}, 1.4f, kCream.flat),
-                 Flying("props/rolling-pin", {{0, {4, 4}, 80, {0.6f, 0.6f}},
-                                              {kHit - 0.05f, {-3, 9}, 135, kLarge, 1, Ease::Out},
-                                              {kHit - 0.02f, {6, 7}, 55, kLarge},
+                 Flying("props/rolling-pin", {{0, {3.5f, 2}, 80, {0.6f, 0.6f}},
+                                              {kHit - 0.05f, {1.8f, 6}, 97, kLarge, 1, Ease::Out},
+                                              {kHit - 0.02f, {5, 5}, 55, kLarge},
                                               {kHit, {8.5f, 0}, -4, kLarge},
                                               {kHit + 0.14f, {8.5f, -1}, -12, kLarge},
                                               {clip.length, {5, 0}, 20, {0.5f, 0.5f}, 0}}),
@@ -36,7 +36,7 @@ Clip AyunPenggilas() {
 
 // She takes each from the tray on her head.
 Clip LemparDonat() {
-  const Stance thrown = Holding(kSwingProp, BonePose::kHidden);
+  const Stance thrown = EmptyHanded(kSwingProp);
   Clip clip{.length = (kFlavours - 1) * kVolleyInterval + 0.4f};
   for (int i = 0; i < kFlavours; ++i) {
     const float time = static_cast<float>(i) * kVolleyInterval;
@@ -51,8 +51,7 @@ Clip LemparDonat() {
 // With a hop she sends the whole tray's worth into the sky.
 Clip TebarDonat() {
   constexpr float kToss = 0.16f;
-  Clip clip =
-      Strike(kToss, kCrouch, Holding(Shifted(kRoar, {0, 45}), BonePose::kHidden), "sfx/boing");
+  Clip clip = Strike(kToss, kCrouch, EmptyHanded(Shifted(kRoar, {0, 45})), "sfx/boing");
   clip.length = 0.75f;
   clip.poses.back().time = 0.55f;
   for (int i = 0; i < 2 * kFlavours; ++i) {

@@ -25,7 +25,7 @@ Clip GebukWajan() {
 Clip SandalTerbang() {
   constexpr const char* kSandal = "props/sandal";
   constexpr Vec2 kLarge{1.5f, 1.5f};
-  const Stance thrown = Holding(kSwingProp, BonePose::kHidden);
+  const Stance thrown = EmptyHanded(kSwingProp);
   const Stance waiting{.lean = -4,
                        .face = face::kTense,
                        .nearArm = {-55, 35},
@@ -33,7 +33,7 @@ Clip SandalTerbang() {
                        .held = BonePose::kHidden};
   return {.length = 1.3f,
           .poses = {{0, Holding(kStand, kSandal)},
-                    {0.2f, Holding(kRaiseProp, kSandal), Ease::Out},
+                    {0.2f, Holding(kHeft, kSandal), Ease::Out},
                     {0.26f, thrown, Ease::In},
                     {0.45f, thrown},
                     {0.7f, waiting},
@@ -73,12 +73,11 @@ Clip Omelan() {
   for (const float time : {0.36f, 0.64f, 0.92f}) {
     clip.poses.insert(clip.poses.end(),
                       {{time, Shifted(shout, {8, 0}), Ease::In}, {time + 0.2f, shout}});
-    Track wave =
+    const Track wave =
         Flying("effects/sound-wave",
                {{time, {3.5f, 1}, 0, {0.8f, 0.8f}}, {time + 0.22f, {15, 1}, 0, {1.8f, 1.8f}, 0.6f}},
                kHitObject);
-    wave.color = kYellow.flat;
-    clip.tracks.push_back(std::move(wave));
+    clip.tracks.push_back(Dyed(wave, kYellow.flat));
   }
   clip.poses.push_back({clip.length, kStand});
   return clip;

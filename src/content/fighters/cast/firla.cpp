@@ -7,12 +7,13 @@ using namespace stance;
 namespace {
 
 constexpr const char* kShuttle = "props/shuttlecock";
+constexpr Vec2 kLarge{1.3f, 1.3f};
 
 Clip Smash() {
   const Stance toss{.lean = -6,
                     .head = -22,
                     .face = face::kTense,
-                    .nearArm = {150, 170},
+                    .nearArm = {-110, -150},
                     .farArm = {30, 90},
                     .nearLeg = {15, -40},
                     .farLeg = {55, -10}};
@@ -20,10 +21,10 @@ Clip Smash() {
                       .head = -10,
                       .face = face::kTense,
                       .nearArm = {-70, -40},
-                      .farArm = {140, 185},
+                      .farArm = {125, 160},
                       .nearLeg = {-25, -100},
                       .farLeg = {5, -70},
-                      .prop = -45,
+                      .prop = -20,
                       .shift = {0, 130}};
   const Stance smash{.lean = 26,
                      .head = -8,
@@ -45,9 +46,9 @@ Clip Smash() {
           .tracks = {Flying(kShuttle,
                             {{0.1f, {1, 3}, 90}, {0.45f, {4.5f, 9}, -20, {1, 1}, 1, Ease::Out}}),
                      Flying(kShuttle,
-                            {{0.45f, {4.5f, 9}, -62, {1.3f, 1.3f}},
-                             {0.52f, {7, 2}, -25, {1.3f, 1.3f}},
-                             {0.8f, {26, -4}, -15, {1.3f, 1.3f}}},
+                            {{0.45f, {4.5f, 9}, -62, kLarge},
+                             {0.52f, {7, 2}, -25, kLarge},
+                             {0.8f, {26, -4}, -15, kLarge}},
                             kHitObject),
                      Flying("effects/speed-lines", {{0.54f, {4.5f, 3}, -18, {1.2f, 0.5f}},
                                                     {0.8f, {22, -3}, -18, {1.2f, 0.5f}, 0.3f}}),
@@ -57,28 +58,20 @@ Clip Smash() {
 }
 
 Clip Putaran() {
-  Stance twirl{.head = -6,
-               .face = face::kAttack,
-               .nearArm = {-95, -110},
-               .farArm = {92, 92, 1.2f},
-               .nearLeg = {-55, -115},
-               .farLeg = {0, 0},
-               .prop = 88,
-               .shift = {0, 12}};
-  Clip clip{.length = 1,
-            .poses = {{0, kStand}, {0.14f, kCrouch}},
-            .cues = {{0.2f, "sfx/gust"}, {0.45f, "sfx/heal"}}};
-  Track swirl{.sprite = "effects/swirl", .unit = kRigUnit * 1.35f, .color = kPink.flat};
-  for (int turn = 0; turn < 7; ++turn) {
-    const float time = 0.22f + 0.1f * static_cast<float>(turn);
-    twirl.squash.x = turn % 2 ? -1 : 1;
-    clip.poses.push_back({time, twirl});
-    swirl.keys.push_back({time, {-1, 1}, 0, {twirl.squash.x, 1}, turn < 6 ? 0.9f : 0, Ease::Step});
-  }
-  clip.poses.push_back({1, kStand});
-  clip.tracks = {std::move(swirl), Blow(0.3f, 0.75f, {}),
-                 Flash("effects/ring", 0.3f, 0.7f, {}, 2.1f, kPink.flat)};
-  return clip;
+  const Stance twirl{.head = -6,
+                     .face = face::kAttack,
+                     .nearArm = {-95, -110},
+                     .farArm = {92, 92, 1.2f},
+                     .nearLeg = {-55, -115},
+                     .farLeg = {0, 0},
+                     .prop = 88,
+                     .shift = {0, 12}};
+  return {.length = 1,
+          .poses = Joined(
+              {{{0, kStand}, {0.14f, kCrouch}}, Spinning(twirl, 0.22f, 0.82f, 6), {{1, kStand}}}),
+          .tracks = {Blow(0.3f, 0.75f, {}), Whirl(0.22f, 0.85f, kPink.flat, 1.35f),
+                     AtBack(Flash("effects/ring", 0.3f, 0.7f, {}, 2.1f, kPink.flat))},
+          .cues = {{0.2f, "sfx/gust"}, {0.45f, "sfx/heal"}}};
 }
 
 Clip TigaDrive() {
@@ -104,7 +97,8 @@ Clip TigaDrive() {
     clip.poses.insert(clip.poses.end(),
                       {{time - 0.06f, back}, {time, drive, Ease::In}, {time + 0.1f, drive}});
     clip.tracks.push_back(
-        Flying(kShuttle, {{time, {3.5f, 1}}, {time + 0.24f, {24, rise}}}, kHitObject));
+        Flying(kShuttle, {{time, {3.5f, 1}, 0, kLarge}, {time + 0.24f, {24, rise}, 0, kLarge}},
+               kHitObject));
     clip.tracks.push_back(Flash("effects/sparkle", time, time + 0.16f, {6, 1.5f}, 1.6f));
     clip.cues.push_back({time, "sfx/smash"});
     time += 0.32f;

@@ -8,12 +8,8 @@ namespace {
 
 constexpr const char* kBall = "props/football";
 
-// The ball has left his hand.
-Stance Free(Stance pose) { return Holding(pose, BonePose::kHidden); }
-
 Attack Sepakan() {
-  Attack kick = FistPunch(35, 0.14f);
-  kick.clip.poses = Strike(0.14f, kDrawLeg, kKick).poses;
+  Attack kick = Thrust(35, 0.14f, kDrawLeg, kKick);
   kick.walks = false;
   return kick;
 }
@@ -26,7 +22,7 @@ Clip TendanganGeledek() {
                          .farArm = {95, 120},
                          .nearLeg = {8, -8},
                          .farLeg = {-55, -115}};
-  Clip clip = Strike(0.36f, Free(backswing), Free(kKick), "sfx/ball");
+  Clip clip = Strike(0.36f, EmptyHanded(backswing), EmptyHanded(kKick), "sfx/ball");
   clip.length = 0.78f;
   clip.tracks = {Flying(kBall, {{0, {3, 1}}, {0.36f, {3.5f, -3}, -60, {1, 1}, 1, Ease::In}}),
                  Flying("effects/flame", {{0.38f, {3, -2.8f}, 96, {0.7f, 1}},
@@ -37,24 +33,23 @@ Clip TendanganGeledek() {
 }
 
 Clip Tekel() {
-  const Stance slide = Free({.roll = -52,
-                             .lean = 12,
-                             .head = 22,
-                             .face = face::kAttack,
-                             .nearArm = {-75, -60},
-                             .farArm = {60, 110},
-                             .nearLeg = {20, -50},
-                             .farLeg = {42, 42, 1.4f}});
+  const Stance slide = EmptyHanded({.roll = -52,
+                                    .lean = 12,
+                                    .head = 22,
+                                    .face = face::kAttack,
+                                    .nearArm = {-75, -60},
+                                    .farArm = {60, 110},
+                                    .nearLeg = {20, -50},
+                                    .farLeg = {42, 42, 1.4f}});
   return {.length = 0.95f,
           .poses = {{0, kStand},
-                    {0.14f, Free(kCrouch)},
+                    {0.14f, EmptyHanded(kCrouch)},
                     {0.22f, Shifted(slide, {50, 0})},
                     {0.5f, Shifted(slide, {250, 0}), Ease::Out},
-                    {0.62f, Shifted(Free(kCrouch), {230, 0})},
-                    {0.78f, Shifted(Free(kDrawLeg), {100, 60}), Ease::Linear},
+                    {0.62f, Shifted(EmptyHanded(kCrouch), {230, 0})},
+                    {0.78f, Shifted(EmptyHanded(kDrawLeg), {100, 60}), Ease::Linear},
                     {0.95f, kStand, Ease::Linear}},
-          .tracks = {{.object = kHitObject,
-                      .keys = {{0.2f, {3, -3}}, {0.5f, {13, -3}, 0, {1, 1}, 1, Ease::Out}}},
+          .tracks = {Blow({{0.2f, {3, -3}}, {0.5f, {13, -3}, 0, {1, 1}, 1, Ease::Out}}),
                      Flash("effects/dust", 0.2f, 0.5f, {0, -5}, 1.1f),
                      Flash("effects/dust", 0.27f, 0.6f, {4, -5}, 1.3f),
                      Flash("effects/dust", 0.34f, 0.7f, {7.5f, -5}, 1.5f),
@@ -89,12 +84,12 @@ Clip Juggling() {
   float time = 0.2f;
   for (const auto& [pose, at] : touches) {
     const Vec2 target{10, at.y / 2 + 1};
-    clip.poses.insert(
-        clip.poses.end(),
-        {{time - 0.08f, Free(kDrawLeg)}, {time, Free(pose), Ease::In}, {time + 0.08f, Free(pose)}});
+    clip.poses.insert(clip.poses.end(), {{time - 0.08f, EmptyHanded(kDrawLeg)},
+                                         {time, EmptyHanded(pose), Ease::In},
+                                         {time + 0.08f, EmptyHanded(pose)}});
     ball.keys.insert(ball.keys.end(),
                      {{time, at, time * -900}, {time + kBeat / 2, target, time * -1000}});
-    clip.tracks.push_back({.object = kHitObject, .keys = {{time, at}, {time + kBeat / 2, target}}});
+    clip.tracks.push_back(Blow({{time, at}, {time + kBeat / 2, target}}));
     clip.cues.push_back({time, "sfx/ball"});
     time += kBeat;
   }

@@ -24,9 +24,9 @@ constexpr Stance kRiding{.lean = 20,
 Clip AyunPapan() {
   constexpr float kHit = 0.34f;
   Stance shouldered = kRaiseProp;
-  shouldered.lean = -24;
-  shouldered.farArm = {170, 215, 1.4f};
-  shouldered.prop = -65;
+  shouldered.lean = -28;
+  shouldered.farArm = {130, 160, 1.6f};
+  shouldered.prop = -15;
   Stance swing = kSwingProp;
   swing.nearArm = {70, 85, 1.2f};
   swing.farArm.swell = 1.6f;
@@ -44,16 +44,17 @@ Clip Meluncur() {
   braking.lean = 4;
   const Template dust =
       Burst{.sprite = "effects/dust", .size = 1.2f, .seconds = 0.4f}.Named("debu");
-  Track lines = Flying("effects/speed-lines", {{0, {-8, 0}, 0, {1, 1.5f}},
-                                               {0.5f, {-11, 0}, 0, {1.8f, 1.5f}},
-                                               {0.65f, {-9, 0}, 0, {1, 1.5f}, 0}});
-  lines.behind = true;
-  Track board = Flying(kBoard, {{0, kDeck}, {0.52f, kDeck}, {0.68f, kDeck + Vec2{0, 0.6f}, 22}});
-  board.behind = true;
+  const Track lines = Flying("effects/speed-lines", {{0, {-8, 0}, 0, {1, 1.5f}},
+                                                     {0.5f, {-11, 0}, 0, {1.8f, 1.5f}},
+                                                     {0.65f, {-9, 0}, 0, {1, 1.5f}, 0}});
+
+  const Track board =
+      Flying(kBoard, {{0, kDeck}, {0.52f, kDeck}, {0.68f, kDeck + Vec2{0, 0.6f}, 22}});
+
   return {
       .length = 0.85f,
       .poses = {{0, kRiding}, {0.52f, kRiding}, {0.66f, braking}, {0.7f, kCrouch}, {0.85f, kStand}},
-      .tracks = {Blow(0, 0.62f, {1.5f, 0}), std::move(lines), std::move(board)},
+      .tracks = {Blow(0, 0.62f, {1.5f, 0}), AtBack(lines), AtBack(board)},
       .cues = {{0, "sfx/dash"},
                {0, "sfx/cart"},
                Leave(0.02f, dust, {-4, -5}),
@@ -110,7 +111,7 @@ FighterDef Gosli() {
              .hit = Shape::Box({8, 11}),
              .clip = Meluncur(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<GosliS2, PhotonKarakterGosliS2>(); }},
+             .script = Scripted<GosliS2, PhotonKarakterGosliS2>},
       .s3 = {.cd = 8, .dmg = 60, .hit = Shape::Circle(8), .clip = Kickflip(), .walks = false},
   };
 }

@@ -11,14 +11,11 @@ namespace {
 
 // He holds the cane by its crook, so it is the other end that has to point ahead.
 Attack SodokTongkat(float dmg) {
-  constexpr float kHit = 0.14f;
   Stance drawn = kDrawFist;
   Stance poke = kSwingProp;
   drawn.prop = -65;
   poke.prop = -92;
-  Attack attack = FistPunch(dmg, kHit);
-  attack.clip.poses = Strike(kHit, drawn, poke).poses;
-  return attack;
+  return Thrust(dmg, 0.14f, drawn, poke);
 }
 
 Clip TendangPutar() {
@@ -100,7 +97,7 @@ Clip TendangTukik() {
           .tracks = {Blow(0.6f, 1, {0, -3}), Aura(0.5f, 0.9f, kOrange.flat, 1.1f),
                      Flash("effects/speed-lines", 0, 0.4f, {-1, -10}, 1.5f, kWhite, 90),
                      Flash("effects/sparkle", 0.38f, 0.58f, {1, -5}, 2.2f, kYellow.flat)},
-          .cues = {{0, "sfx/jump"}, {0.5f, "sfx/dash"}, Leave(0.87f, Quake(1.3f), {0, -6})}};
+          .cues = {{0, "sfx/jump"}, {0.5f, "sfx/dash"}, Leave(0.87f, Quake(1.3f), {0, kFloor})}};
 }
 
 }  // namespace
@@ -114,10 +111,7 @@ FighterDef HajiJambol() {
              .hit = Shape::Circle(6.5f),
              .clip = TendangPutar(),
              .walks = false,
-             .script =
-                 [](const Outfit& outfit) {
-                   outfit.Add<HajiJambolS1, PhotonKarakterHajiJambolS1>();
-                 }},
+             .script = Scripted<HajiJambolS1, PhotonKarakterHajiJambolS1>},
       .s2 = {.cd = 8,
              .dmg = 90,
              .hit = Shape::Box({15, 12}),

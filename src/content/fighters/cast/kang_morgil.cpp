@@ -98,7 +98,7 @@ Clip LemparTabung(float blast) {
                      .farLeg = {62, -15},
                      .held = BonePose::kHidden,
                      .shift = {-22, 0}};
-  const Stance thrown = Holding(kSwingProp, BonePose::kHidden);
+  const Stance thrown = EmptyHanded(kSwingProp);
   const Vec2 landed{kBlastAt.x, -3};
   return {.length = blast + 0.45f,
           .poses = {{0, Holding(kCrouch, kCanister)},

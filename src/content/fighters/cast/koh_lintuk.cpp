@@ -115,10 +115,7 @@ FighterDef KohLintuk() {
              .hit = Shape::Circle(8),
              .clip = KipasAngin(),
              .walks = false,
-             .script =
-                 [](const Outfit& outfit) {
-                   outfit.Add<KohLintukS3, PhotonKarakterKohLintukS3>();
-                 }},
+             .script = Scripted<KohLintukS3, PhotonKarakterKohLintukS3>},
   };
 }
 

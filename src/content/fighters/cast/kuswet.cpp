@@ -1,4 +1,5 @@
 #include "content/effects.h"
+#include "content/fighters/body.h"
 #include "content/fighters/cast.h"
 #include "content/fighters/things.h"
 #include "content/figure/basic_clips.h"
@@ -68,7 +69,7 @@ Clip PanggilPedang() {
   down.prop = 135;
   return {
       .length = 0.7f,
-      .poses = {{0, point}, {0.14f, point}, {0.24f, down, Ease::In}, {0.5f, down}, {0.7f, kStand}},
+      .poses = {{0, point}, {0.06f, point}, {0.14f, down, Ease::In}, {0.5f, down}, {0.7f, kStand}},
       .tracks = {Flash("effects/sparkle", 0, 0.22f, {3, 9}, 2.2f, kYellow.flat)},
       .cues = {{0, "sfx/slash"}}};
 }
@@ -85,7 +86,7 @@ Template Pedang(const Hit& hit) {
       .gravityScale = 12,
       .flying = {.length = 1.9f,
                  .tracks = {Flash("effects/speed-lines", 0, 0.45f, {0, 20}, 1.8f, kWhite, -90),
-                            sword({{0, {0, 24}}, {0.08f, kBlade}, {2, kBlade}})}},
+                            sword({{0, kBlade, 0, {0.8f, 1.3f}}, {0.1f, kBlade}, {2, kBlade}})}},
       .struck = {.length = 1.5f,
                  .tracks = {sword({{0, kBlade, 5},
                                    {0.08f, kBlade, -4},
@@ -108,23 +109,43 @@ void AddShadows(const Outfit& outfit) {
   }
   skill.bayanganPrefab = Grounded({"bayanganPrefab", [kuswet = Ref(outfit.root)](Object& shadow) {
                                      AddLikeness(shadow, *kuswet, kShadowTint.WithAlpha(0.7f));
-                                     shadow.Add<Animator>(Idle());
+                                     Clip waiting = Idle();
+                                     waiting.tracks = {Aura(0, waiting.length, kShadowTint)};
+                                     shadow.Add<Animator>(std::move(waiting));
                                      shadow.mirrored = kuswet->mirrored;
                                      shadow.Spawn(TeleportPuff(kShadowTint));
                                    }});
 }
 
-// In a room his ultimate carries its victim up on a whirlwind, and his blows follow it there.
-void AddLift(const Outfit& outfit, std::vector<AnimatorState>&) {
+// Only his drawing, its effects and his bar go up; his body stays on the floor.
+void RiseWith(const PhotonKarakterKuswetUlti& lift, Clip& clip) {
+  constexpr Vec2 kBar{0, kFighterBarHeight};
+  const auto risen = [&lift](float time) {
+    const float falling = 1 - (time - lift.durasiNaik) / lift.durasiJatuh;
+    return lift.jarakNaik * Clamp01(std::min(time / lift.durasiNaik, falling));
+  };
+  clip.tracks.push_back({.object = "targetBarDarah",
+                         .keys = {{0, kBar}, {lift.durasiNaik, kBar}, {clip.length, kBar}}});
+  for (PoseKey& key : clip.poses) key.pose.offset.y += risen(key.time) / kRigUnit;
+  for (Track& track : clip.tracks) {
+    if (track.sprite == "effects/shock-wave") continue;
+    for (TrackKey& key : track.keys) key.at.y += risen(key.time);
+  }
+}
+
+// In a room his ultimate carries its victim up on a whirlwind, and he follows it there.
+void AddLift(const Outfit& outfit, std::vector<AnimatorState>& states) {
   if (!outfit.IsOnline()) return;
   auto& lift = outfit.root.Add<PhotonKarakterKuswetUlti>();
   const Clip whirlwind{.length = lift.durasiNaik,
                        .tracks = {Whirl(0, lift.durasiNaik, kShadowTint, 1.5f, {0, -6})},
                        .cues = {{0, "sfx/gust"}}};
   lift.efekAngkat = {"efekAngkat", [whirlwind](Object& efek) { efek.Add<Animator>(whirlwind); }};
+  RiseWith(lift, states.back().clip);
+  // Down to the floor, for any other enemy who stands there.
   Shape& reach = outfit.hitObject.Get<Collider>().shape;
   reach.size.y += lift.jarakNaik;
-  reach.offset.y += lift.jarakNaik / 2;
+  reach.offset.y -= lift.jarakNaik / 2;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr Stance kScoop{.lean = 30,
 constexpr Stance kOverhead{.lean = -6,
                            .head = -16,
                            .face = face::kAttack,
-                           .nearArm = {205, 180, 1.5f},
-                           .farArm = {150, 178, 1.5f},
+                           .nearArm = {238, 196, 1.5f},
+                           .farArm = {135, 172, 1.5f},
                            .nearLeg = {-32, -10},
                            .farLeg = {36, 8},
                            .held = BonePose::kHidden,
@@ -38,7 +38,7 @@ Clip AngkatBanting() {
   hurl.nearArm = hurl.farArm = {65, 50, 1.5f};
   return {
       .length = 1.7f,
-      .poses = {{0, Holding(kGather, BonePose::kHidden)},
+      .poses = {{0, EmptyHanded(kGather)},
                 {0.3f, kScoop},
                 {LempurS1::kWindUp, Shifted(kScoop, {6, -4})},
                 {1, kOverhead},
@@ -50,7 +50,7 @@ Clip AngkatBanting() {
                  Flash("effects/slash", 1.18f, 1.45f, {6, 5}, 1.7f, kWhite, 35)},
       .cues = {{LempurS1::kWindUp, "sfx/power-up"},
                {1.18f, "sfx/swing-heavy"},
-               Leave(1.3f, Quake(1.2f, "sfx/rock"), {8, -6})}};
+               Leave(1.38f, Quake(1.2f, "sfx/rock"), {10, kFloor})}};
 }
 
 Clip DorongPerut() {
@@ -101,7 +101,7 @@ Clip LambungSalto() {
   Stance landed = kCrouch;
   landed.roll = -360;
   return {.length = 2,
-          .poses = {{0, Holding(kGather, BonePose::kHidden)},
+          .poses = {{0, EmptyHanded(kGather)},
                     {kToss - 0.1f, kScoop},
                     {kToss + 0.04f, Shifted(kOverhead, {0, 20}), Ease::In},
                     {0.8f, kOverhead},
@@ -126,23 +126,20 @@ FighterDef Lempur() {
              .hit = Shape::Box({18, 10}),
              .clip = AngkatBanting(),
              .walks = false,
-             .script =
-                 [](const Outfit& outfit) { outfit.Add<LempurS1, PhotonKarakterLempurS1>(); }},
+             .script = Scripted<LempurS1, PhotonKarakterLempurS1>},
       .s2 = {.cd = 8,
              .dmg = 90,
              .hit = Shape::Box({16, 12}),
              .clip = DorongPerut(),
              .walks = false,
-             .script =
-                 [](const Outfit& outfit) { outfit.Add<LempurS2, PhotonKarakterLempurS2>(); }},
+             .script = Scripted<LempurS2, PhotonKarakterLempurS2>},
       .s3 = {.cd = 15,
              .dmg = 130,
              .tambahDarah = 250,
              .hit = Shape::Circle(8),
              .clip = LambungSalto(),
              .walks = false,
-             .script =
-                 [](const Outfit& outfit) { outfit.Add<LempurS3, PhotonKarakterLempurS3>(); }},
+             .script = Scripted<LempurS3, PhotonKarakterLempurS3>},
   };
 }
 

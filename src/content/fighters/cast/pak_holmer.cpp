@@ -14,7 +14,7 @@ Clip TiupPeluit() {
                       .head = -12,
                       .face = face::kTense,
                       .nearArm = {-60, 30},
-                      .farArm = {70, 150},
+                      .farArm = {62, 165},
                       .prop = 0,
                       .held = "props/whistle",
                       .squash = {1.12f, 1.05f}};
@@ -23,7 +23,7 @@ Clip TiupPeluit() {
   blast.head = -16;
   blast.face = face::kHurt;
   blast.nearArm = {-100, -130, 1.2f};
-  blast.farArm = {95, 140};
+  blast.farArm = {80, 160};
   blast.nearLeg = {-45, -40};
   blast.squash = {1, 1};
   Clip clip{.length = 1,

@@ -16,10 +16,10 @@ constexpr Vec2 kRoots{0, kFloor};
 Clip LemparMangga() {
   constexpr float kThrow = 0.22f;
   constexpr Vec2 kLarge{1.2f, 1.2f};
-  Clip clip = Strike(kThrow, kHeft, Holding(kSwingProp, BonePose::kHidden), "sfx/throw");
+  Clip clip = Strike(kThrow, kHeft, EmptyHanded(kSwingProp), "sfx/throw");
   clip.length = 0.66f;
   clip.tracks = {Flying(kMango,
-                        {{kThrow, {3.5f, 1.5f}, 0, kLarge},
+                        {{kThrow, {4.2f, 0}, 0, kLarge},
                          {0.42f, {17, 2.5f}, -300, kLarge},
                          {0.58f, {27, 0}, -540, kLarge},
                          {0.65f, {30, -2}, -640, kLarge, 0}},
@@ -37,7 +37,7 @@ Clip Tancapkan() {
                       .farLeg = {65, -5},
                       .held = BonePose::kHidden,
                       .shift = {28, 0}};
-  const Stance heaved = Holding(Shifted(kRoar, {10, 30}), BonePose::kHidden);
+  const Stance heaved = EmptyHanded(Shifted(kRoar, {10, 30}));
   return {.length = 0.55f,
           .poses = {{0, heaved}, {0.16f, driven, Ease::In}, {0.35f, driven}, {0.55f, kStand}}};
 }
@@ -79,12 +79,12 @@ constexpr Vec2 kTreeAt{10, 0};
 
 // He tosses a seed, pats the ground, and throws up his arms as it sprouts.
 Clip TanamPohon(float sprouts) {
-  Stance sow = Holding(kCrouch, BonePose::kHidden);
+  Stance sow = EmptyHanded(kCrouch);
   sow.lean = 38;
   sow.farArm = {55, 50, 1.2f};
   Stance pat = sow;
   pat.farArm = {75, 110, 1.2f};
-  const Stance cheer = Holding(Shifted(kRoar, {-10, 14}), BonePose::kHidden);
+  const Stance cheer = EmptyHanded(Shifted(kRoar, {-10, 14}));
   const Vec2 soil = kTreeAt + Vec2{0, -5};
   Clip clip{
       .length = sprouts + 0.45f,

@@ -58,7 +58,7 @@ Clip NapasBeku() {
                 {0.34f, blow, Ease::In},
                 {0.75f, blow},
                 {0.95f, kStand}},
-      .tracks = {Flying({}, {{0.34f, {3, 0}}, {kHit + 0.05f, {37, 0}}}, kHitObject),
+      .tracks = {Blow({{0.34f, {3, 0}}, {kHit + 0.05f, {37, 0}}}),
                  Flying("props/frost-breath", {{0.32f, kMouth, 0, {0.2f, 0.3f}},
                                                {kHit, kMouth, 0, {1.5f, 1.3f}, 0.9f, Ease::Out},
                                                {0.68f, kMouth, 0, {1.6f, 1.4f}, 0.8f},
@@ -83,8 +83,8 @@ Clip GetokEsLilin() {
   whack.prop = 92;
   Clip clip = Strike(kHit, raised, whack, "sfx/swing-heavy");
   clip.tracks = {Blow(kHit - 0.02f, kHit + 0.12f, {6, 0}),
-                 Flash("effects/slash", kHit - 0.05f, kHit + 0.18f, {8, 4}, 1.6f, kPink.flat, 25)};
-  clip.tracks.push_back(Flash("props/snowflake", kHit, kHit + 0.3f, {14, 3}));
+                 Flash("effects/slash", kHit - 0.05f, kHit + 0.18f, {8, 4}, 1.6f, kPink.flat, 25),
+                 Flash("props/snowflake", kHit, kHit + 0.3f, {14, 3})};
   clip.cues.push_back({kHit, "sfx/heal"});
   return clip;
 }
@@ -105,7 +105,7 @@ Clip BarisanEs() {
                       {0.9f, plant},
                       {1.15f, kStand}},
             .cues = {{kHit, "sfx/freeze"}, {0.6f, "sfx/shatter"}}};
-  Track wave{.object = kHitObject};
+  Track wave = Blow({});
   for (int i = 0; i < kIcicles; ++i) {
     const auto nth = static_cast<float>(i);
     const float time = kHit + nth * kStagger;

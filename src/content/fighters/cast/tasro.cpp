@@ -23,7 +23,10 @@ Clip TendangKincir() {
                         .farArm = {140, 170},
                         .nearLeg = {-75, -80, 1.7f},
                         .farLeg = {75, 80, 1.7f},
-                        .held = BonePose::kHidden};
+                        .held = BonePose::kHidden,
+                        .shift = {0, 24}};
+  Stance tucked = Shifted(kCrouch, {0, 70});
+  tucked.roll = 270;
   Stance upright = Shifted(kCrouch, {0, 20});
   upright.roll = 360;
   Clip clip{.length = 1.3f,
@@ -33,7 +36,7 @@ Clip TendangKincir() {
             .cues = {{0.42f, "sfx/sweep"}, {kHit - 0.05f, "sfx/kick"}}};
   clip.poses = Joined({{{0, kStand}, {0.14f, rattle}, {0.3f, kCrouch}},
                        Spinning(windmill, 0.5f, 1.04f, 6),
-                       {{clip.length, upright}}});
+                       {{1.17f, tucked, Ease::Linear}, {clip.length, upright, Ease::Linear}}});
   return clip;
 }
 
@@ -49,7 +52,7 @@ Clip PanggilBatu(float drops) {
                        Flying("props/rock", {{0.1f, kRockAt, -90, {0.1f, 0.1f}},
                                              {drops, kRockAt, 0, {1.4f, 1.4f}, 1, Ease::Out}})},
             .cues = {{0, "sfx/rumble"}}};
-  Alternate(clip, 0, drops, 0.07f, Shifted(call, {-3, 0}), Shifted(call, {3, 0}));
+  Tremble(clip, 0, drops, call);
   clip.poses.insert(
       clip.poses.end(),
       {{drops + 0.08f, kSwingProp, Ease::In}, {drops + 0.3f, kSwingProp}, {clip.length, kStand}});
@@ -198,7 +201,7 @@ FighterDef Tasro() {
              .hit = Shape::Circle(7),
              .clip = TendangKincir(),
              .walks = false,
-             .script = [](const Outfit& outfit) { outfit.Add<TasroS1, PhotonKarakterTasroS1>(); }},
+             .script = Scripted<TasroS1, PhotonKarakterTasroS1>},
       .s2 = {.cd = 10,
              .dmg = 180,
              .clip = PanggilBatu(TasroS2().windUp),

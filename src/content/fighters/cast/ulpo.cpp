@@ -30,8 +30,8 @@ Clip CambukKait() {
   constexpr Vec2 kHand{3.5f, -0.5f};
   constexpr Vec2 kEnd{25, -0.5f};
   constexpr Vec2 kTaut{(kEnd.x - kHand.x) / kRopeLength, 1};
-  const Stance cast = Holding(kSwingProp, BonePose::kHidden);
-  Stance haul = Holding(kAimProp, BonePose::kHidden);
+  const Stance cast = EmptyHanded(kSwingProp);
+  Stance haul = EmptyHanded(kAimProp);
   haul.lean = -20;
   haul.nearArm = {40, 85};
   return {.length = 0.98f,
@@ -46,8 +46,7 @@ Clip CambukKait() {
                                            {kTurn, kHand, 0, kTaut},
                                            {kBack, kHand, 0, {0, 1}}}),
                      Flying(kHook, {{kOut, kHand}, {kFar, kEnd}, {kTurn, kEnd}, {kBack, kHand}}),
-                     Flying({}, {{kOut, kHand}, {kFar, kEnd}}, kHitObject),
-                     Flying({}, {{kTurn, kEnd}, {kBack, kHand}}, kHitObject),
+                     Blow({{kOut, kHand}, {kFar, kEnd}}), Blow({{kTurn, kEnd}, {kBack, kHand}}),
                      Flash("effects/sparkle", kFar, kTurn + 0.12f, kEnd + Vec2{2, 1}, 1.6f)},
           .cues = {{kOut - 0.04f, "sfx/rope"}, {kFar, "sfx/clang"}}};
 }
@@ -103,11 +102,11 @@ Clip Terjun() {
                       .nearLeg = {30, -70},
                       .farLeg = {6, 6, 1.6f},
                       .held = BonePose::kHidden};
-  Track rope = Flying("props/rope", {{0, kAnchor, -90, {1.6f, 1}},
-                                     {0.16f, kAnchor, -90, {1.6f, 1}},
-                                     {kHit, kAnchor, -90, {2.5f, 1}, 1, Ease::In},
-                                     {0.7f, kAnchor, -90, {0.5f, 1}, 0}});
-  rope.behind = true;
+  const Track rope = Flying("props/rope", {{0, kAnchor, -90, {1.6f, 1}},
+                                           {0.16f, kAnchor, -90, {1.6f, 1}},
+                                           {kHit, kAnchor, -90, {2.5f, 1}, 1, Ease::In},
+                                           {0.7f, kAnchor, -90, {0.5f, 1}, 0}});
+
   return {
       .length = 0.8f,
       .poses = {{0, Shifted(abseil, {0, 480})},
@@ -116,8 +115,9 @@ Clip Terjun() {
                 {kHit + 0.06f, kCrouch, Ease::Linear},
                 {0.62f, kCrouch},
                 {0.8f, kStand}},
-      .tracks = {std::move(rope), Blow(kHit - 0.03f, kHit + 0.12f, {})},
-      .cues = {{0, "sfx/teleport"}, {0.16f, "sfx/rope"}, Leave(kHit + 0.05f, Quake(1), {0, -6})}};
+      .tracks = {AtBack(rope), Blow(kHit - 0.03f, kHit + 0.12f, {})},
+      .cues = {
+          {0, "sfx/teleport"}, {0.16f, "sfx/rope"}, Leave(kHit + 0.05f, Quake(1), {0, kFloor})}};
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ Clip ApiArwah() {
   cast.prop = 62;
   Clip clip = Strike(kCast, kRaiseProp, cast, "sfx/fire");
   clip.length = 0.95f;
-  clip.tracks = {Flying(kFlame, {{0.05f, {0, 10}, 90, {0.2f, 0.2f}},
-                                 {kCast - 0.06f, {0, 11}, 60},
+  clip.tracks = {Flying(kFlame, {{0.05f, {3.5f, 5}, 90, {0.2f, 0.2f}},
+                                 {kCast - 0.06f, {3.5f, 6.5f}, 40},
                                  {kCast, {4, 2}, 0, kLarge}}),
                  Flying(kFlame,
                         {{kCast, {4, 2}, -10, kLarge},

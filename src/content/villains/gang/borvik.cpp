@@ -12,8 +12,8 @@ namespace {
 // It flies out at the chest and comes back overhead.
 Clip LemparPalu() {
   constexpr const char* kHammer = "villain-props/hammer";
-  const Stance thrown = Holding(kSwingProp, BonePose::kHidden);
-  Stance waiting = Holding(kRaiseProp, BonePose::kHidden);
+  const Stance thrown = EmptyHanded(kSwingProp);
+  Stance waiting = EmptyHanded(kRaiseProp);
   waiting.lean = -4;
   return {.length = 1.65f,
           .poses = {{0, kStand},

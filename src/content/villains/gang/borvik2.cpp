@@ -90,10 +90,10 @@ Clip Dangdutan() {
 
 Clip PasangRadio() {
   constexpr float kSet = Borvik2S3::kJedaRadio;
-  const Stance lifted = Holding(kRaiseProp, BonePose::kHidden);
-  const Stance offered = Holding(kSwingProp, BonePose::kHidden);
+  const Stance lifted = EmptyHanded(kRaiseProp);
+  const Stance offered = EmptyHanded(kSwingProp);
   return {.length = kSet + 0.25f,
-          .poses = {{0, Holding(kCrouch, BonePose::kHidden)},
+          .poses = {{0, EmptyHanded(kCrouch)},
                     {0.3f, lifted, Ease::Overshoot},
                     {0.75f, Shifted(lifted, {-6, 0})},
                     {kSet, offered, Ease::In},

@@ -75,9 +75,9 @@ Template PerisaiApi(const Hit& hit, float seconds) {
 
 // Played for each bottle, as it leaves his hand.
 Clip LemparBotol() {
-  const Stance follow = Holding(kSwingProp, BonePose::kHidden);
+  const Stance follow = EmptyHanded(kSwingProp);
   return {.length = 0.45f,
-          .poses = {{0, Holding(kRaiseProp, BonePose::kHidden)},
+          .poses = {{0, EmptyHanded(kRaiseProp)},
                     {0.14f, follow, Ease::In},
                     {0.28f, follow},
                     {0.45f, kStand}}};

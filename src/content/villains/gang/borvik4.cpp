@@ -23,8 +23,8 @@ Clip AyunRantai() {
   constexpr Vec2 kSlack{0.05f, 1};
   constexpr Vec2 kTaut{(kReach.x - kHand.x) / kChainLength, 1};
   constexpr Vec2 kOverhead{4, 6};
-  const Stance whirl = Holding(kRaiseProp, BonePose::kHidden);
-  const Stance cast = Holding(kSwingProp, BonePose::kHidden);
+  const Stance whirl = EmptyHanded(kRaiseProp);
+  const Stance cast = EmptyHanded(kSwingProp);
   Track circling = Flying(kBall, {});
   for (float turn = 0; turn <= 1; turn += 1.f / 16) {
     circling.keys.push_back({turn * kThrow, kOverhead + Heading(-720 * turn) * 5});
@@ -34,7 +34,7 @@ Clip AyunRantai() {
                     {kThrow - 0.06f, Shifted(whirl, {-8, 0})},
                     {kThrow, cast, Ease::In},
                     {kOut + 0.1f, cast},
-                    {kBack, Holding(kAimProp, BonePose::kHidden)},
+                    {kBack, EmptyHanded(kAimProp)},
                     {kBack + 0.02f, kAimProp},
                     {kBack + 0.2f, kStand}},
           .tracks = {Warning(0, kThrow),
@@ -53,14 +53,12 @@ Clip AyunRantai() {
 }
 
 Clip Bertahan() {
-  Stance guard = Holding(kCrouch, BonePose::kHidden);
+  Stance guard = EmptyHanded(kCrouch);
   guard.head = 10;
   guard.farArm = {70, 110};
-  return {.length = 2,
-          .poses = {{0, Holding(kStand, BonePose::kHidden)},
-                    {0.15f, guard, Ease::Out},
-                    {1.8f, guard},
-                    {2, kStand}}};
+  return {
+      .length = 2,
+      .poses = {{0, EmptyHanded(kStand)}, {0.15f, guard, Ease::Out}, {1.8f, guard}, {2, kStand}}};
 }
 
 Template PerisaiBesi(float seconds) {
@@ -75,10 +73,10 @@ Template PerisaiBesi(float seconds) {
 
 // He hurls the balls up out of sight, to come down later.
 Clip LontarBola() {
-  Stance heave = Holding(kRoar, BonePose::kHidden);
+  Stance heave = EmptyHanded(kRoar);
   heave.head = -28;
   Clip clip{.length = 1.75f};
-  Alternate(clip, 0, 1.5f, 0.25f, Holding(kCrouch, BonePose::kHidden), heave);
+  Alternate(clip, 0, 1.5f, 0.25f, EmptyHanded(kCrouch), heave);
   clip.poses.push_back({clip.length, kStand});
   for (const float time : {0.22f, 0.72f, 1.22f}) {
     clip.tracks.push_back(Flying(kBall, {{time - 0.22f, {5, -3}, 0, {0.5f, 0.5f}},

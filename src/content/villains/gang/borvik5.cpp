@@ -86,7 +86,7 @@ Clip HujanWortel() {
   near.farArm = {120, 170};
   near.nearArm = {85, 95, 1.2f};
   near.shift = {};
-  Stance far = Holding(kSwingProp, BonePose::kHidden);
+  Stance far = EmptyHanded(kSwingProp);
   far.shift = {};
   return {.length = 2 * Borvik5S3::kJedaWortel,
           .poses = {{0, near}, {Borvik5S3::kJedaWortel, far}, {2 * Borvik5S3::kJedaWortel, near}},
