@@ -87,6 +87,10 @@ Track Flying(std::string sprite, std::vector<TrackKey> keys, std::string object)
           .keys = std::move(keys)};
 }
 
+Track FlyingProp(float size, std::vector<TrackKey> keys, std::string object) {
+  return Dyed(Flying("prop", std::move(keys), std::move(object)), kWhite, size);
+}
+
 Track Flash(std::string sprite, float from, float to, Vec2 at, float size, Color color,
             float angle) {
   return {.sprite = std::move(sprite),

@@ -133,6 +133,8 @@ Track Blow(float from, float to, Vec2 at);
 Track Blow(std::vector<TrackKey> keys);
 // A drawing that flies along its keys; with `kHitObject`, the hit object flies with it.
 Track Flying(std::string sprite, std::vector<TrackKey> keys, std::string object = {});
+// The same for the prop from the hand, as the skin has it.
+Track FlyingProp(float size, std::vector<TrackKey> keys, std::string object = {});
 // A drawing that swells and fades in one place.
 Track Flash(std::string sprite, float from, float to, Vec2 at, float size = 1, Color color = kWhite,
             float angle = 0);

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include "engine/animation/rig.h"
+#include "engine/render/art.h"
 #include "engine/render/painter.h"
 #include "engine/scene/game.h"
 
@@ -182,8 +184,14 @@ void Animator::DrawTracks(Painter& painter, bool behind) const {
     if (track.sprite.empty() || track.behind != behind) continue;
     if (time_ < track.keys.front().time || time_ > track.keys.back().time) continue;
     const TrackKey key = SampleTrack(track, time_);
-    painter.Sprite(track.sprite, Affine::From(key.at, key.angle, key.scale * track.unit),
-                   track.color.WithAlpha(track.color.a * key.alpha));
+    std::string sprite = track.sprite;
+    Affine frame = Affine::From(key.at, key.angle, key.scale * track.unit);
+    if (sprite.find('/') == sprite.npos) {
+      sprite = object().Get<Rig>().sheet + "/" + sprite;
+      if (const Piece* piece = painter.art().Find(sprite))
+        frame = frame * Affine::From(-piece->box.Centre());
+    }
+    painter.Sprite(sprite, frame, track.color.WithAlpha(track.color.a * key.alpha));
   }
 }
 

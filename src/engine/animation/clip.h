@@ -54,7 +54,7 @@ struct Track {
   // A descendant to switch on and move, such as a hit object. `kSelf` is the animator's own
   // object, which is moved relative to where it stood and never switched off.
   std::string object;
-  // A drawing to show there, which needs no object.
+  // A drawing to show there, with no object. A piece of the figure's own sheet is centred on it.
   std::string sprite;
   float unit = 1;
   Color color;

@@ -6,7 +6,7 @@ using namespace stance;
 
 namespace {
 
-constexpr const char* kBall = "props/football";
+constexpr float kBallSize = 1.25f;
 
 Attack Sepakan() {
   Attack kick = Thrust(35, 0.14f, kDrawLeg, kKick);
@@ -24,11 +24,12 @@ Clip TendanganGeledek() {
                          .farLeg = {-55, -115}};
   Clip clip = Strike(0.36f, EmptyHanded(backswing), EmptyHanded(kKick), "sfx/ball");
   clip.length = 0.78f;
-  clip.tracks = {Flying(kBall, {{0, {3, 1}}, {0.36f, {3.5f, -3}, -60, {1, 1}, 1, Ease::In}}),
-                 Flying("effects/flame", {{0.38f, {3, -2.8f}, 96, {0.7f, 1}},
-                                          {0.76f, {34, 1.8f}, 96, {0.8f, 1.4f}}}),
-                 Flying(kBall, {{0.36f, {3.5f, -3}}, {0.76f, {36, 2}, -720}}, kHitObject),
-                 Flash("effects/ring", 0.36f, 0.55f, {4.5f, -3}, 0.7f)};
+  clip.tracks = {
+      FlyingProp(kBallSize, {{0, {3, 1}}, {0.36f, {3.5f, -3}, -60, {1, 1}, 1, Ease::In}}),
+      Flying("effects/flame",
+             {{0.38f, {3, -2.8f}, 96, {0.7f, 1}}, {0.76f, {34, 1.8f}, 96, {0.8f, 1.4f}}}),
+      FlyingProp(kBallSize, {{0.36f, {3.5f, -3}}, {0.76f, {36, 2}, -720}}, kHitObject),
+      Flash("effects/ring", 0.36f, 0.55f, {4.5f, -3}, 0.7f)};
   return clip;
 }
 
@@ -80,7 +81,7 @@ Clip Juggling() {
                                              {knee, {2.5f, -1}},
                                              {kKick, {4, -2}}};
   Clip clip{.length = 1.7f, .poses = {{0, kStand}}};
-  Track ball = Flying(kBall, {{0, {3, 1}}});
+  Track ball = FlyingProp(kBallSize, {{0, {3, 1}}});
   float time = 0.2f;
   for (const auto& [pose, at] : touches) {
     const Vec2 target{10, at.y / 2 + 1};

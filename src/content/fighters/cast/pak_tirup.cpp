@@ -15,15 +15,15 @@ constexpr Vec2 kRoots{0, kFloor};
 
 Clip LemparMangga() {
   constexpr float kThrow = 0.22f;
-  constexpr Vec2 kLarge{1.2f, 1.2f};
+
   Clip clip = Strike(kThrow, kHeft, EmptyHanded(kSwingProp), "sfx/throw");
   clip.length = 0.66f;
-  clip.tracks = {Flying(kMango,
-                        {{kThrow, {4.2f, 0}, 0, kLarge},
-                         {0.42f, {17, 2.5f}, -300, kLarge},
-                         {0.58f, {27, 0}, -540, kLarge},
-                         {0.65f, {30, -2}, -640, kLarge, 0}},
-                        kHitObject)};
+  clip.tracks = {FlyingProp(1.5f,
+                            {{kThrow, {4.2f, 0}},
+                             {0.42f, {17, 2.5f}, -300},
+                             {0.58f, {27, 0}, -540},
+                             {0.65f, {30, -2}, -640, {1, 1}, 0}},
+                            kHitObject)};
   return clip;
 }
 

@@ -22,7 +22,7 @@ Clip AyunRantai() {
   constexpr Vec2 kReach{21, 1};
   constexpr Vec2 kSlack{0.05f, 1};
   constexpr Vec2 kTaut{(kReach.x - kHand.x) / kChainLength, 1};
-  constexpr Vec2 kOverhead{4, 6};
+  constexpr Vec2 kOverhead{3, 4.4f};
   const Stance whirl = EmptyHanded(kRaiseProp);
   const Stance cast = EmptyHanded(kSwingProp);
   Track circling = Flying(kBall, {});
