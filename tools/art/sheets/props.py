@@ -4,7 +4,7 @@ from kit import Sheet
 from things import elements, food, gear
 
 PIECES = (
-    elements.pebble, gear.sandal, gear.shuttlecock, gear.football, gear.bullet, gear.hook,
+    elements.pebble, gear.sandal, gear.shuttlecock, gear.bullet, gear.hook,
     gear.helmet, gear.whistle, gear.tnt, gear.gas_canister, gear.propeller, gear.toy_rocket,
     gear.bottle_health, gear.bottle_energy, gear.rolling_pin, gear.skateboard, gear.scarf,
     gear.sarong, gear.rope, food.leaf, food.herb_leaves, food.mango, food.bowl, food.broth,
