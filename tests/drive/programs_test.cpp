@@ -20,7 +20,7 @@ struct Outcome {
 Outcome RunCommand(const std::string& command, const std::string& input = {}) {
   const support::TempFolder folder;
   folder.Write("in", input);
-  folder.Write("broken.json", "{\"globalBoard\": ");
+  folder.Write("broken.json", "{\"urlAPI\": ");
   const std::string line = fmt::format(
       "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} <in >out 2>err",
       folder.Path().string(), command);

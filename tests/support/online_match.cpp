@@ -61,7 +61,7 @@ void OnlineMatch::Start(const std::vector<int>& fighters,
 Playtest& OnlineMatch::Add(int karakter) {
   app::Launch launch{.seed = players_.size() + 1};
   const uint16_t port = relay ? relay->Port() : server->Port();
-  for (int number = 0; auto& entry : launch.settings.roomServers) {
+  for (int number = 0; auto& entry : launch.settings.appIDs) {
     entry = {fmt::format("app-{}", ++number), "127.0.0.1", port};
   }
   Playtest& game = players_.emplace_back(std::move(launch));

@@ -153,7 +153,7 @@ TEST_P(RandomVisit, ToTheWholeGameAlwaysFindsTheLobbyAgain) {
   web.Serve("/board/global", support::BoardOf(40, 3));
   web.Serve("/board/2", support::BoardOf(3, 200));
   app::Launch launch = web.Launch();
-  launch.settings.roomServers = {};
+  launch.settings.appIDs = {};
   launch.settings.developerCode = GetParam() == 2 ? keys::kNamaPemain.fallback : "";
   launch.dataFolder = data.Path();
   launch.picturesFolder = pictures.Path();

@@ -78,7 +78,7 @@ TEST_P(WildSave, BreaksNothingThatTheLobbyLeadsTo) {
   support::FakeWeb web;
   web.Serve("/board/global", support::BoardOf(3, 3));
   app::Launch launch = web.Launch();
-  launch.settings.roomServers = {};
+  launch.settings.appIDs = {};
   Playtest play(launch);
   Spoil(play.prefs());
   Inspector inspector(play);

@@ -175,7 +175,7 @@ Template Film(const Advert& advert) {
 void AddHouseAds(Game& game) {
   std::vector<Template> films;
   for (const Advert& advert : kAdverts) films.push_back(Film(advert));
-  game.Use<Ads>().AddUnit(Settings().adUnit, std::move(films));
+  game.Use<Ads>().AddUnit(Settings().adUnitId, std::move(films));
 }
 
 }  // namespace content

@@ -81,7 +81,7 @@ Object& AddRankMissions(const Lobby& lobby, const Dialog& dialog, const MessageP
 
 Object& AddLinkMissions(const Lobby& lobby, const Dialog& dialog, const MessagePanel& message) {
   auto& misi = lobby.AddComponent<MisiMedsos>("MisiMedsos");
-  misi.linkMisi = lobby.root.game().Use<Settings>().missionLinks;
+  misi.linkMisi = lobby.root.game().Use<Settings>().linkMisi;
   misi.objPanelPesan = message;
   Object& page = AddPage(dialog, "misiMedsos");
   for (int i = 0; i < MisiMedsos::kJumlahMisi; ++i) {

@@ -56,8 +56,6 @@ Button& AddRoundButton(Object& parent, std::string name, Vec2 anchor, Vec2 at, f
   return MakeButton(AddDisc(parent, std::move(name), anchor, at, diameter, std::move(icon), tone));
 }
 
-Label& LabelOf(const Component& widget) { return *widget.object().FindBeneath<Label>(); }
-
 void OnClick(Button& button, std::function<void()> action) {
   button.clicked.Connect(button, std::move(action));
 }

@@ -47,7 +47,6 @@ Button& AddTextButton(Object& parent, std::string name, const Place& place, std:
 // Its icon is the child "ikon".
 Button& AddRoundButton(Object& parent, std::string name, Vec2 anchor, Vec2 at, float diameter,
                        std::string icon, Tone tone);
-Label& LabelOf(const Component& widget);
 
 void OnClick(Button& button, std::function<void()> action);
 void Opens(Button& button, Object& panel);

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/render/label.h"
 #include "engine/scene/game.h"
 
 namespace engine {
@@ -28,5 +29,7 @@ void Button::Click() {
   if (!sound.empty()) game().speaker().Play(sound);
   clicked.Emit();
 }
+
+Label& LabelOf(const Button& button) { return *button.object().FindBeneath<Label>(); }
 
 }  // namespace engine

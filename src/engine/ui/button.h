@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Label;
+
 // Shrinks while pressed and dims while not interactable, through its object's scale and tint.
 class Button : public Control {
  public:
@@ -27,5 +29,8 @@ class Button : public Control {
   bool interactable_ = true;
   bool pressed_ = false;
 };
+
+// The first label beneath the button, which must have one.
+Label& LabelOf(const Button& button);
 
 }  // namespace engine

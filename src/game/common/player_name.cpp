@@ -17,7 +17,7 @@ std::string Bounded(std::string_view name) {
   size_t length = 0;
   for (const char32_t letter : engine::DecodeUtf8(TidyName(name))) {
     length += Utf16Units(letter);
-    if (length > kLongestName) break;
+    if (length > kMaxHuruf) break;
     kept += letter;
   }
   return TidyName(engine::EncodeUtf8(kept));

@@ -8,7 +8,7 @@
 namespace game {
 
 // As NameLength counts.
-inline constexpr size_t kLongestName = 16;
+inline constexpr size_t kMaxHuruf = 16;
 
 // In UTF-16 units, so most emoji count as two.
 size_t NameLength(std::string_view name);

@@ -82,19 +82,19 @@ Settings Overlay(Settings settings, Input&& input, std::string_view source) try 
   Json object = Json::parse(input, limitDepth);
   if (!object.is_object()) throw std::invalid_argument("it must hold a JSON object");
   Members(object, "")
-      .Take("roomServers", settings.roomServers)
-      .Take("globalBoard", settings.globalBoard)
-      .Take("regionalBoards", settings.regionalBoards)
-      .Take("versionDocument", settings.versionDocument)
-      .Take("versionPage", settings.versionPage)
-      .Take("storeLink", settings.storeLink)
-      .Take("instagramLink", settings.instagramLink)
-      .Take("ytLink", settings.ytLink)
-      .Take("tiktokLink", settings.tiktokLink)
-      .Take("waLink", settings.waLink)
-      .Take("missionLinks", settings.missionLinks)
-      .Take("pingAddress", settings.pingAddress)
-      .Take("adUnit", settings.adUnit)
+      .Take("appIDs", settings.appIDs)
+      .Take("urlAPI", settings.urlAPI)
+      .Take("url_Wilayah", settings.url_Wilayah)
+      .Take("urlVersiOnline", settings.urlVersiOnline)
+      .Take("urlVersiOnlinePengingat", settings.urlVersiOnlinePengingat)
+      .Take("linkPlaystore", settings.linkPlaystore)
+      .Take("instagramFallback", settings.instagramFallback)
+      .Take("ytFallback", settings.ytFallback)
+      .Take("tiktokFallback", settings.tiktokFallback)
+      .Take("waFallback", settings.waFallback)
+      .Take("linkMisi", settings.linkMisi)
+      .Take("pingTarget", settings.pingTarget)
+      .Take("adUnitId", settings.adUnitId)
       .Take("developerCode", settings.developerCode)
       .Finish();
   return settings;
@@ -122,18 +122,18 @@ void Settings::PointAt(std::string_view hostAndPort) {
     throw engine::Fatal(fmt::format("Bad server address \"{}\": expected HOST:PORT", hostAndPort));
   }
   const Settings shipped = Shipped();
-  for (size_t i = 0; i < roomServers.size(); ++i) {
-    RoomServer& server = roomServers[i];
-    if (server.appId.empty()) server.appId = shipped.roomServers[i].appId;
+  for (size_t i = 0; i < appIDs.size(); ++i) {
+    RoomServer& server = appIDs[i];
+    if (server.appId.empty()) server.appId = shipped.appIDs[i].appId;
     server.host = address->host;
     server.port = address->port;
   }
-  globalBoard = fmt::format("http://{}/board/global", hostAndPort);
-  for (size_t i = 0; i < regionalBoards.size(); ++i) {
-    regionalBoards[i] = fmt::format("http://{}/board/{}", hostAndPort, i);
+  urlAPI = fmt::format("http://{}/board/global", hostAndPort);
+  for (size_t i = 0; i < url_Wilayah.size(); ++i) {
+    url_Wilayah[i] = fmt::format("http://{}/board/{}", hostAndPort, i);
   }
-  versionDocument = versionPage = fmt::format("http://{}/version", hostAndPort);
-  pingAddress = hostAndPort;
+  urlVersiOnline = urlVersiOnlinePengingat = fmt::format("http://{}/version", hostAndPort);
+  pingTarget = hostAndPort;
 }
 
 }  // namespace game

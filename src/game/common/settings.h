@@ -17,27 +17,29 @@ struct Settings {
     uint16_t port = 0;
   };
 
-  // The player knows entry i as server i + 1.
-  std::array<RoomServer, 25> roomServers;
+  // The room servers. The player knows entry i as server i + 1.
+  std::array<RoomServer, 25> appIDs;
 
-  std::string globalBoard;
-  std::array<std::string, 7> regionalBoards;
+  // The leaderboards: the global one, and one for each region.
+  std::string urlAPI;
+  std::array<std::string, 7> url_Wilayah;
 
   // Read before online play: the first version number anywhere in it counts.
-  std::string versionDocument;
+  std::string urlVersiOnline;
   // Read by the lobby's update reminder: the version number in its title counts.
-  std::string versionPage;
+  std::string urlVersiOnlinePengingat;
 
-  std::string storeLink;
-  std::string instagramLink;
-  std::string ytLink;
-  std::string tiktokLink;
-  std::string waLink;
-  std::array<std::string, 5> missionLinks;
+  // Pages that are opened in the browser.
+  std::string linkPlaystore;
+  std::string instagramFallback;
+  std::string ytFallback;
+  std::string tiktokFallback;
+  std::string waFallback;
+  std::array<std::string, 5> linkMisi;
 
   // "host" or "host:port".
-  std::string pingAddress;
-  std::string adUnit = "iklan-berhadiah";
+  std::string pingTarget;
+  std::string adUnitId = "iklan-berhadiah";
   // Empty means that the developer panel never opens.
   std::string developerCode;
 

@@ -31,7 +31,7 @@ void RespawnKarakter::SpawnEnemy() {
   if (enemySpawned || prbKarakterEnemy.empty()) {
     return log().Warning("Prefab musuh tidak tersedia atau sudah di-spawn.");
   }
-  const int lastEnemyIndex = keys::kLastEnemyIndex.Read(prefs());
+  const int lastEnemyIndex = LoadEnemyIndex();
   const bool known = IsIndexOf(prbKarakterEnemy, lastEnemyIndex);
   enemySpawned =
       scene().Spawn(prbKarakterEnemy[known ? lastEnemyIndex : 0], t4SpawnEnemy->Position());
@@ -39,6 +39,8 @@ void RespawnKarakter::SpawnEnemy() {
 }
 
 void RespawnKarakter::ResetEnemyIndex() { prefs().Delete(keys::kLastEnemyIndex.name); }
+
+int RespawnKarakter::LoadEnemyIndex() const { return keys::kLastEnemyIndex.Read(prefs()); }
 
 void RespawnKarakter::SaveEnemyIndex(int index) {
   keys::kLastEnemyIndex.Write(prefs(), index);

@@ -36,6 +36,7 @@ class RespawnKarakter : public MatchSpawner {
 
  private:
   void SpawnEnemy() override;
+  int LoadEnemyIndex() const;
   void SaveEnemyIndex(int index);
 };
 

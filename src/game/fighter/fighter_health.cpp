@@ -4,11 +4,21 @@
 
 namespace game {
 
+namespace {
+
+// Shows the notice of a bottle for a moment.
+Routine jedaBentargertwer(Ref<Object> notice) {
+  notice->SetActive(true);
+  co_await Seconds(3);
+  notice->SetActive(false);
+}
+
+}  // namespace
+
 void PickUpBottle(Component& picker, Object& bottle, Object& notice) {
   bottle.Destroy();
   picker.game().speaker().Play("sfx/pickup");
-  notice.SetActive(true);
-  picker.After(3, [notice = Ref(notice)] { notice->SetActive(false); });
+  picker.Run(jedaBentargertwer(notice));
 }
 
 void FighterHealth::OnStart() {

@@ -32,7 +32,7 @@ std::string Pangkas(std::string teks) {
 void ArahkanKeToko(Button& tombolUpdate) {
   tombolUpdate.clicked.DisconnectAll();
   tombolUpdate.clicked.Connect(tombolUpdate, [&game = tombolUpdate.game()] {
-    game.Use<LinkOpener>().Open(game.Use<Settings>().storeLink);
+    game.Use<LinkOpener>().Open(game.Use<Settings>().linkPlaystore);
   });
 }
 
@@ -45,7 +45,8 @@ void PengingatUpdateViaDrive::OnStart() {
 }
 
 Routine PengingatUpdateViaDrive::CekUpdate() {
-  const WebRequest request = game().Use<WebClient>().Get(game().Use<Settings>().versionPage);
+  const WebRequest request =
+      game().Use<WebClient>().Get(game().Use<Settings>().urlVersiOnlinePengingat);
   while (!request.Done()) co_await NextFrame();
   if (!request.Answer().Ok()) {
     log().Warning("Gagal koneksi ke Drive: " + request.Answer().error);
@@ -66,7 +67,7 @@ void MemuatModeMultiplayer::ButtonMemuatModeMultiplayer() {
 }
 
 Routine MemuatModeMultiplayer::CekUpdate() {
-  const WebRequest request = game().Use<WebClient>().Get(game().Use<Settings>().versionDocument);
+  const WebRequest request = game().Use<WebClient>().Get(game().Use<Settings>().urlVersiOnline);
   objMemeriksa->SetActive(true);
   while (!request.Done()) co_await NextFrame();
   objMemeriksa->SetActive(false);

@@ -16,10 +16,10 @@ class LinkMedsos : public Component {
 
   void OnStart() override {
     const Settings& settings = game().Use<Settings>();
-    Tautkan(*instagramButton, settings.instagramLink);
-    Tautkan(*ytButton, settings.ytLink);
-    Tautkan(*tiktokButton, settings.tiktokLink);
-    Tautkan(*waButton, settings.waLink);
+    Tautkan(*instagramButton, settings.instagramFallback);
+    Tautkan(*ytButton, settings.ytFallback);
+    Tautkan(*tiktokButton, settings.tiktokFallback);
+    Tautkan(*waButton, settings.waFallback);
   }
 
   void OpenApp(std::string_view fallbackUrl) { game().Use<LinkOpener>().Open(fallbackUrl); }

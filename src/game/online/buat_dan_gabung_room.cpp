@@ -7,11 +7,11 @@ namespace game {
 
 namespace {
 
-constexpr int kServers = std::tuple_size_v<decltype(Settings::roomServers)>;
+constexpr int kServers = std::tuple_size_v<decltype(Settings::appIDs)>;
 constexpr const char* kSiap = "Terhubung. Silakan buat atau join room.";
 
 void Connect(Game& game, int server) {
-  const auto& [appId, host, port] = game.Use<Settings>().roomServers.at(server);
+  const auto& [appId, host, port] = game.Use<Settings>().appIDs.at(server);
   game.Use<RoomClient>().Connect({appId, host, port});
 }
 

@@ -52,7 +52,13 @@ void PhotonPlayerMove::Jump() {
 }
 
 void PhotonPlayerMove::OnKenaTendangan(float jeda) {
-  if (!std::exchange(kenaTendangan, true)) After(jeda, [this] { kenaTendangan = false; });
+  if (!kenaTendangan) Run(ProsesKenaTendangan(jeda));
+}
+
+Routine PhotonPlayerMove::ProsesKenaTendangan(float jeda) {
+  kenaTendangan = true;
+  co_await Seconds(jeda);
+  kenaTendangan = false;
 }
 
 void PhotonPlayerMove::MulaiDiUltimate() {

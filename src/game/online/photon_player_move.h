@@ -25,6 +25,7 @@ class PhotonPlayerMove : public FighterMove {
   bool IsLocked() const { return kenaTendangan || sedangDiUltimate; }
   void SetAnimDanRotasi(bool jalan, float arah);
   void Glide(float dt);
+  Routine ProsesKenaTendangan(float jeda);
 
   int ultimateHolds_ = 0;
 };

@@ -89,9 +89,12 @@ void SpawnKarakterPrefabs::Claim(Seat seat) {
   const auto countAfter = [&](int tim) {
     return PlayersIn(tim) + (seat.tim == tim) - (own && own->tim == tim);
   };
+  const int playersInTim1 = countAfter(1);
+  const int playersInTim2 = countAfter(2);
+  const int pilihanSebelumnya = own ? own->index : -1;
   claiming_ = true;
-  ViewOf(*this).Send(calls::kUpdateTimButtonsRPC, TeamTag(seat.tim), seat.index, countAfter(1),
-                     countAfter(2), own ? own->index : -1);
+  ViewOf(*this).Send(calls::kUpdateTimButtonsRPC, TeamTag(seat.tim), seat.index, playersInTim1,
+                     playersInTim2, pilihanSebelumnya);
 }
 
 void SpawnKarakterPrefabs::UpdateTimButtonsRPC(const RoomPlayer& sender, Seat seat) {
@@ -134,7 +137,8 @@ void SpawnKarakterPrefabs::Spawn_Karakter() {
 }
 
 void SpawnKarakterPrefabs::SpawnKarakter(Seat seat) {
-  Object* fighter = network->Spawn(KarakterPrefabs(seat.tim)[PilihanKarakter(prefs())],
+  const int karakterPemain = PilihanKarakter(prefs());
+  Object* fighter = network->Spawn(KarakterPrefabs(seat.tim)[karakterPemain],
                                    (seat.tim == 1 ? spawnPointTim1 : spawnPointTim2)->Position());
   if (!fighter) return;
   fighter->Get<PhotonPlayerData>().urutanDiTim = seat.index;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-Routine Borvik3S1::Effect() {
+Routine Borvik3S1::MoveTowardsPlayer() {
   co_await Seconds(kAncangAncang);
   const Object* player = Player();
   if (!player) co_return;
@@ -20,7 +20,7 @@ Routine Borvik3S1::Effect() {
   }
 }
 
-Routine Borvik5S1::Effect() {
+Routine Borvik5S1::SkillMelompatKeTarget() {
   const Ref<Object> target = Player();
   if (!target) co_return;
   auto& rb = object().Get<Body>();
@@ -39,7 +39,7 @@ void Borvik5S1::OnPhysicsStep() {
   if (tukikan_) object().Get<Body>().velocity = *tukikan_;
 }
 
-Routine Borvik5S2::Effect() {
+Routine Borvik5S2::SkillTeleport() {
   co_await Seconds(kJedaTeleport);
   const Object* player = Player();
   if (!player || IsHeld()) co_return;

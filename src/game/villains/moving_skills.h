@@ -14,10 +14,10 @@ class Borvik3S1 : public VillainSkill {
   float jarakTerbang = 20;
   float jarakLewatiTarget = 5;
 
-  Borvik3S1() : VillainSkill(Slot::S1) {}
+  Borvik3S1() : VillainSkill(Slot::S1, &Borvik3S1::MoveTowardsPlayer) {}
 
  private:
-  Routine Effect() override;
+  Routine MoveTowardsPlayer();
 };
 
 // Jumps, and dives at where the player is then.
@@ -27,12 +27,12 @@ class Borvik5S1 : public VillainSkill {
   float kecepatanTurun = 10;
   float delayDiUdara = 2;
 
-  Borvik5S1() : VillainSkill(Slot::S1) {}
+  Borvik5S1() : VillainSkill(Slot::S1, &Borvik5S1::SkillMelompatKeTarget) {}
 
   void OnPhysicsStep() override;
 
  private:
-  Routine Effect() override;
+  Routine SkillMelompatKeTarget();
 
   // The velocity of the dive under way.
   std::optional<Vec2> tukikan_;
@@ -46,10 +46,10 @@ class Borvik5S2 : public VillainSkill {
   // Left at both ends of the way.
   Template prbLubang;
 
-  Borvik5S2() : VillainSkill(Slot::S2) {}
+  Borvik5S2() : VillainSkill(Slot::S2, &Borvik5S2::SkillTeleport) {}
 
  private:
-  Routine Effect() override;
+  Routine SkillTeleport();
 };
 
 }  // namespace game

@@ -17,13 +17,13 @@ Object& Throw(const Template& recipe, const Object& from, const Object& target, 
 
 }  // namespace
 
-Routine Borvik2S3::Effect() {
+Routine Borvik2S3::SpawnRadio() {
   co_await Seconds(kJedaRadio);
   if (IsDead()) co_return;
   scene().Spawn(radioPrb, ShortOfWalls(object(), t4Spawn->Position())).DestroyAfter(kUmurRadio);
 }
 
-Routine Borvik3S3::Effect() {
+Routine Borvik3S3::SpawnBotolApi() {
   constexpr float kUmurBotol = 15;
   const Ref<Object> player = Player();
   if (prbBotolApi.empty()) co_return;
@@ -38,7 +38,7 @@ Routine Borvik3S3::Effect() {
   }
 }
 
-Routine Borvik4S3::Effect() {
+Routine Borvik4S3::SpawnBola() {
   co_await Seconds(3);
   for (int i = 0; i < jumlahSpawn; ++i) {
     if (const Object* player = Player()) {
@@ -49,7 +49,7 @@ Routine Borvik4S3::Effect() {
   }
 }
 
-Routine Borvik5S3::Effect() {
+Routine Borvik5S3::SpawnWortel() {
   constexpr float kUmurWortel = 2;
   const Ref<Object> player = Player();
   if (!player) log().Warning("Player tidak ditemukan!");
@@ -60,7 +60,7 @@ Routine Borvik5S3::Effect() {
   }
 }
 
-Routine Borvik6S3::Effect() {
+Routine Borvik6S3::JalankanSkill() {
   if (Object* player = Player()) player->Spawn(prbBidikan).DestroyAfter(kJedaRudal);
   co_await Seconds(kJedaRudal);
   Object* player = Player();

@@ -14,10 +14,10 @@ class Borvik2S3 : public VillainSkill {
   Ref<Object> t4Spawn;
   Template radioPrb;
 
-  Borvik2S3() : VillainSkill(Slot::S3, kJedaRadio) {}
+  Borvik2S3() : VillainSkill(Slot::S3, &Borvik2S3::SpawnRadio, kJedaRadio) {}
 
  private:
-  Routine Effect() override;
+  Routine SpawnRadio();
 };
 
 // Lobs one fire bottle from each marker.
@@ -30,10 +30,10 @@ class Borvik3S3 : public VillainSkill {
   float kecepatanLempar = 10;
   float tinggiLempar = 5;
 
-  Borvik3S3() : VillainSkill(Slot::S3) {}
+  Borvik3S3() : VillainSkill(Slot::S3, &Borvik3S3::SpawnBotolApi) {}
 
  private:
-  Routine Effect() override;
+  Routine SpawnBotolApi();
 };
 
 // Drops balls on wherever the player is at each turn.
@@ -47,10 +47,10 @@ class Borvik4S3 : public VillainSkill {
   int jumlahSpawn = 5;
   float jedaAntarSpawn = 2;
 
-  Borvik4S3() : VillainSkill(Slot::S3) {}
+  Borvik4S3() : VillainSkill(Slot::S3, &Borvik4S3::SpawnBola) {}
 
  private:
-  Routine Effect() override;
+  Routine SpawnBola();
 };
 
 // A stream of carrots, each aimed afresh.
@@ -63,10 +63,10 @@ class Borvik5S3 : public VillainSkill {
   float kecepatan = 25;
   int jumlah = 30;
 
-  Borvik5S3() : VillainSkill(Slot::S3) { cd = 5; }
+  Borvik5S3() : VillainSkill(Slot::S3, &Borvik5S3::SpawnWortel) { cd = 5; }
 
  private:
-  Routine Effect() override;
+  Routine SpawnWortel();
 };
 
 // Calls in a homing missile.
@@ -81,10 +81,10 @@ class Borvik6S3 : public VillainSkill {
   // Warns the player, who wears it until the missile comes.
   Template prbBidikan;
 
-  Borvik6S3() : VillainSkill(Slot::S3) { cd = 5; }
+  Borvik6S3() : VillainSkill(Slot::S3, &Borvik6S3::JalankanSkill) { cd = 5; }
 
  private:
-  Routine Effect() override;
+  Routine JalankanSkill();
   Routine GerakkanRudal(Ref<Body> rudal, Ref<Object> target);
 };
 

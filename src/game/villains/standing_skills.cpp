@@ -6,7 +6,7 @@
 
 namespace game {
 
-Routine BorvikS3::Effect() {
+Routine BorvikS3::jedaanim() {
   co_await Seconds(kJedaAnim);
   if (IsDead()) co_return;
   object().Get<Health>().TambahinDarah(tambahDarah);
@@ -18,12 +18,12 @@ Routine BorvikS3::Effect() {
   }
 }
 
-Routine Borvik2S2::Effect() {
+Routine Borvik2S2::MatiAfterDelay() {
   co_await Seconds(kDurasi);
   anim->SetBool(WordOf(slot), false);
 }
 
-Routine VillainImmunity::Effect() {
+Routine VillainImmunity::MakeImmune() {
   auto& enemyHealth = object().Get<Health>();
   enemyHealth.MulaiKebal();
   object().Spawn(prbPerisai).DestroyAfter(durasiImun);

@@ -14,10 +14,10 @@ class BorvikS3 : public VillainSkill {
   float radius = 5;
   float knockbackForce = 500;
 
-  BorvikS3() : VillainSkill(Slot::S3, kJedaAnim) {}
+  BorvikS3() : VillainSkill(Slot::S3, &BorvikS3::jedaanim, kJedaAnim) {}
 
  private:
-  Routine Effect() override;
+  Routine jedaanim();
 };
 
 // Holds a pose: its animator parameter is a boolean.
@@ -25,11 +25,11 @@ class Borvik2S2 : public VillainSkill {
  public:
   static constexpr float kDurasi = 5;
 
-  Borvik2S2() : VillainSkill(Slot::S2) {}
+  Borvik2S2() : VillainSkill(Slot::S2, &Borvik2S2::MatiAfterDelay) {}
 
  private:
   void Animate() override { anim->SetBool(WordOf(slot), true); }
-  Routine Effect() override;
+  Routine MatiAfterDelay();
 };
 
 // Takes no damage for a while.
@@ -39,10 +39,10 @@ class VillainImmunity : public VillainSkill {
   // Worn for just that long, whatever becomes of the clip.
   Template prbPerisai;
 
-  VillainImmunity() : VillainSkill(Slot::S2) {}
+  VillainImmunity() : VillainSkill(Slot::S2, &VillainImmunity::MakeImmune) {}
 
  private:
-  Routine Effect() override;
+  Routine MakeImmune();
 };
 
 using Borvik3S2 = VillainImmunity;

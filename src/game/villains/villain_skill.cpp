@@ -9,7 +9,7 @@ namespace game {
 void VillainSkill::EksekusiSkill() {
   if (sedangCd) return;
   Animate();
-  Run(Effect());
+  if (effect_) Run((this->*effect_)());
   Run(Cooldown());
 }
 

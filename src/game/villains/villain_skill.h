@@ -9,7 +9,7 @@ enum class VillainFamily { Borvik, Borvik2, Borvik3, Borvik4, Borvik5, Borvik6, 
 inline constexpr size_t kVillainFamilies = 7;
 
 // One attack of a villain, fired by `EnemyMove`. By itself it is a plain one: it plays its clip,
-// which switches on the hit object, and cools down. A scripted one adds an `Effect`.
+// which switches on the hit object, and cools down. A scripted one adds a routine of its own.
 class VillainSkill : public Component {
  public:
   VillainFamily family = VillainFamily::Borvik;
@@ -19,16 +19,18 @@ class VillainSkill : public Component {
   int cd = 0;
   bool sedangCd = false;
 
-  // The cooldown counts from `persiapan` seconds after the use.
-  explicit VillainSkill(Slot slot, double persiapan = 0) : slot(slot), persiapan_(persiapan) {}
+  explicit VillainSkill(Slot slot) : slot(slot) {}
 
   // Does nothing while it cools down.
   void EksekusiSkill();
 
  protected:
+  // `effect` runs beside the cooldown, which counts from `persiapan` seconds after the use.
+  template <class Self>
+  VillainSkill(Slot slot, Routine (Self::*effect)(), double persiapan = 0)
+      : slot(slot), effect_(static_cast<Effect>(effect)), persiapan_(persiapan) {}
+
   virtual void Animate() { anim->SetTrigger(WordOf(slot)); }
-  // Runs beside the cooldown.
-  virtual Routine Effect() { co_return; }
 
   Object* Player() const;
   bool IsDead() const;
@@ -36,9 +38,12 @@ class VillainSkill : public Component {
   bool IsHeld() const;
 
  private:
+  using Effect = Routine (VillainSkill::*)();
+
   Routine Cooldown();
 
-  double persiapan_;
+  Effect effect_ = nullptr;
+  double persiapan_ = 0;
 };
 
 }  // namespace game

@@ -19,18 +19,18 @@ TEST(SettingsTest, ShippedServicesAreAllOnLoopbackAndThePanelIsLocked) {
   Settings pointed;
   pointed.PointAt("127.0.0.1:47800");
   std::set<std::string> ids;
-  for (size_t i = 0; i < shipped.roomServers.size(); ++i) {
-    const auto &a = shipped.roomServers[i], &b = pointed.roomServers[i];
+  for (size_t i = 0; i < shipped.appIDs.size(); ++i) {
+    const auto &a = shipped.appIDs[i], &b = pointed.appIDs[i];
     EXPECT_EQ(std::tie(a.appId, a.host, a.port), std::tie(b.appId, b.host, b.port));
     EXPECT_EQ(a.appId.size(), 36u);
     ids.insert(a.appId);
   }
   EXPECT_EQ(ids.size(), 25u);
-  EXPECT_EQ(shipped.globalBoard, pointed.globalBoard);
-  EXPECT_EQ(shipped.regionalBoards, pointed.regionalBoards);
-  EXPECT_EQ(shipped.versionDocument, pointed.versionDocument);
-  EXPECT_EQ(shipped.versionPage, pointed.versionPage);
-  EXPECT_EQ(shipped.pingAddress, pointed.pingAddress);
+  EXPECT_EQ(shipped.urlAPI, pointed.urlAPI);
+  EXPECT_EQ(shipped.url_Wilayah, pointed.url_Wilayah);
+  EXPECT_EQ(shipped.urlVersiOnline, pointed.urlVersiOnline);
+  EXPECT_EQ(shipped.urlVersiOnlinePengingat, pointed.urlVersiOnlinePengingat);
+  EXPECT_EQ(shipped.pingTarget, pointed.pingTarget);
   EXPECT_EQ(shipped.developerCode, "");
 }
 
@@ -38,11 +38,11 @@ TEST(SettingsTest, AFileChangesOnlyWhatItNames) {
   const support::TempFolder folder;
   const Settings settings = Settings::Load(folder.Write("s.json", R"({"developerCode": "kunci"})"));
   EXPECT_EQ(settings.developerCode, "kunci");
-  EXPECT_EQ(settings.globalBoard, Settings::Shipped().globalBoard);
+  EXPECT_EQ(settings.urlAPI, Settings::Shipped().urlAPI);
 }
 
 TEST(SettingsTest, ABadFileGivesOneLineThatNamesTheFaultAndKeepsSecrets) {
-  std::string badPort = R"({"roomServers": [{"port": 70000})";
+  std::string badPort = R"({"appIDs": [{"port": 70000})";
   for (int i = 1; i < 25; ++i) badPort += ", {}";
   const std::pair<std::string, const char*> cases[] = {
       {"", "malformed"},
@@ -50,9 +50,9 @@ TEST(SettingsTest, ABadFileGivesOneLineThatNamesTheFaultAndKeepsSecrets) {
       {"[]", "object"},
       {std::string(100000, '['), "nested"},
       {R"({"glo\nbal": ""})", "not a setting"},
-      {R"({"pingAddress": 5})", "pingAddress"},
-      {R"({"regionalBoards": ["a"]})", "list of 7"},
-      {badPort + "]}", "roomServers[0].port"},
+      {R"({"pingTarget": 5})", "pingTarget"},
+      {R"({"url_Wilayah": ["a"]})", "list of 7"},
+      {badPort + "]}", "appIDs[0].port"},
   };
   const support::TempFolder folder;
   for (const auto& [text, fault] : cases) {
@@ -72,8 +72,8 @@ TEST(SettingsTest, PointAtTakesOnlyAHostAndAPort) {
     EXPECT_THROW(settings.PointAt(bad), engine::Fatal) << bad;
   }
   settings.PointAt("[::1]:80");
-  EXPECT_EQ(settings.roomServers.back().host, "::1");
-  EXPECT_EQ(settings.regionalBoards.back(), "http://[::1]:80/board/6");
+  EXPECT_EQ(settings.appIDs.back().host, "::1");
+  EXPECT_EQ(settings.url_Wilayah.back(), "http://[::1]:80/board/6");
 }
 
 }  // namespace

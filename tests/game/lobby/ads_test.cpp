@@ -227,7 +227,7 @@ TEST(ForcedAdTest, StartsOverAfterAFullReset) {
 }
 
 TEST(AdsTest, AUnitThatFailsToLoadHoldsNobodyUp) {
-  Playtest play({.settings = {.adUnit = "tidak-ada"}});
+  Playtest play({.settings = {.adUnitId = "tidak-ada"}});
   play.prefs().SetInt("iklanTimer_siap", 1);
   play.prefs().SetFloat("cdIklanBerjalan", 200);
   WinDuel(play);

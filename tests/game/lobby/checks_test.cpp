@@ -55,7 +55,7 @@ TEST(VersionTest, UpdateButtonOpensTheStoreOnce) {
   FakeWeb web;
   web.Serve("/version", "<title>9.9</title>");
   app::Launch launch = web.Launch();
-  launch.settings.storeLink = "https://example.org/toko";
+  launch.settings.linkPlaystore = "https://example.org/toko";
   Playtest play(launch);
   play.OpenLobby();
   play.Step(0.1);
@@ -78,7 +78,7 @@ TEST(VersionTest, PressesDuringTheCheckAskOnceAndPayOnce) {
   });
   const support::Site site(server);
   app::Launch launch{.patience = {}};
-  launch.settings.versionDocument = site.Url("/");
+  launch.settings.urlVersiOnline = site.Url("/");
   Playtest play(launch);
   play.prefs().SetInt("jumlahCoin", 1000);
   play.OpenLobby();
@@ -104,8 +104,8 @@ TEST(ConnectionTest, NoticeFollowsThePingAndLeavesTheLobbyUsable) {
   EXPECT_TRUE(play.Shows("Coin tidak mencukupi, silakan coba lain kali."));
   play.Tap("tutup");
 
-  std::string& address = play.game().Use<Settings>().pingAddress;
-  address = web.Launch().settings.pingAddress;
+  std::string& address = play.game().Use<Settings>().pingTarget;
+  address = web.Launch().settings.pingTarget;
   play.Tap("refreshJaringan");
   play.Step(0.1);
   EXPECT_FALSE(play.Shows("refreshJaringan"));
@@ -118,10 +118,10 @@ TEST(ConnectionTest, NoticeFollowsThePingAndLeavesTheLobbyUsable) {
 }
 
 TEST(SocialLinksTest, EachButtonOpensItsOwnLink) {
-  Playtest play({.settings = {.instagramLink = "https://example.org/1",
-                              .ytLink = "https://example.org/2",
-                              .tiktokLink = "https://example.org/3",
-                              .waLink = "https://example.org/4"}});
+  Playtest play({.settings = {.instagramFallback = "https://example.org/1",
+                              .ytFallback = "https://example.org/2",
+                              .tiktokFallback = "https://example.org/3",
+                              .waFallback = "https://example.org/4"}});
   play.OpenLobby();
   play.Tap("pengaturan");
   for (const char* button : {"instagramButton", "ytButton", "tiktokButton", "waButton"})

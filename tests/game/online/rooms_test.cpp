@@ -41,7 +41,7 @@ std::string Seating(const Playtest& game) {
 TEST(Connecting, FailsOverUntilEveryServerIsFullAndCanThenBeTriedAgain) {
   OnlineMatch match({}, {.maxUsers = 1});
   Playtest& first = match.Add();
-  const auto servers = first.game().Use<Settings>().roomServers;
+  const auto servers = first.game().Use<Settings>().appIDs;
   std::deque<RoomClient> crowd;
   for (const auto& [appId, host, port] : std::span(servers).first(24)) {
     RoomClient& guest = crowd.emplace_back();

@@ -50,7 +50,11 @@ void IklanTimerPlayer::OnStart() {
 
 void IklanTimerPlayer::OnFrame(float) {
   const auto* timer = scene().Instance<IklanTimerManager>();
-  if (timer && timer->IklanSiap()) Tayangkan([this] { SelesaiTonton(); });
+  if (timer && timer->IklanSiap()) PlayIklan();
+}
+
+void IklanTimerPlayer::PlayIklan() {
+  Tayangkan([this] { SelesaiTonton(); });
 }
 
 void IklanTimerPlayer::SelesaiTonton() {

@@ -27,6 +27,7 @@ class IklanTimerPlayer : public SiklusIklan {
   void OnFrame(float) override;
 
  private:
+  void PlayIklan();
   void SelesaiTonton();
 };
 

@@ -17,7 +17,7 @@ void SiklusIklan::LoadRewardedAd() {
     if (aturan_.pesanGagalLoad) log().Info(aturan_.pesanGagalLoad);
     if (aturan_.jedaUlang > 0) After(aturan_.jedaUlang, [this] { LoadRewardedAd(); });
   };
-  game().Use<Ads>().Load(*this, game().Use<Settings>().adUnit, loaded);
+  game().Use<Ads>().Load(*this, game().Use<Settings>().adUnitId, loaded);
 }
 
 void SiklusIklan::RegisterAdEvents() {

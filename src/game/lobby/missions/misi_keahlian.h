@@ -28,7 +28,7 @@ class MisiKeahlian : public DaftarMisi {
   int Hadiah(int index) const override { return hadiahAwal + kenaikanPerMisi * index; }
 
   std::string TeksMisi(int index) const override {
-    return fmt::format("Capai pangkat {}.", NamaPangkat(TargetPangkat(index)));
+    return fmt::format("Capai pangkat {}.", DapatkanNamaPangkat(TargetPangkat(index)));
   }
 
   std::string StatusBelumSelesai(int) const override { return "Belum tercapai."; }

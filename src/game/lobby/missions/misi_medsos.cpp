@@ -32,9 +32,9 @@ void MisiMedsos::SavePlayerData() {
 void MisiMedsos::UpdateUI(int index) {
   Button& tombol = *btnMisi[index];
   tombol.SetInteractable(!misiDiklaim_[index]);
-  tombol.object().FindBeneath<Label>()->text = misiDiklaim_[index]  ? "Hadiah Diklaim ✅"
-                                               : misiSukses_[index] ? "Klaim Hadiah"
-                                                                    : "Klik untuk menyelesaikan";
+  LabelOf(tombol).text = misiDiklaim_[index]  ? "Hadiah Diklaim ✅"
+                         : misiSukses_[index] ? "Klaim Hadiah"
+                                              : "Klik untuk menyelesaikan";
 }
 
 Routine MisiMedsos::JalankanAtauKlaimMisi(int index) {

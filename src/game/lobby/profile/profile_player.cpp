@@ -9,14 +9,14 @@ namespace game {
 void ProfilePlayer::OnStart() {
   TampilkanNama();
   btnPerubahanNama->clicked.Connect(*this, [this] { PerbaruiNama(); });
-  inputNama->characterLimit = kLongestName;
+  inputNama->characterLimit = kMaxHuruf;
 }
 
 void ProfilePlayer::PerbaruiNama() {
   const std::string nama = TidyName(inputNama->text);
   if (nama.empty()) return TampilkanPesan("Nama tidak boleh kosong!");
-  if (NameLength(nama) > kLongestName) {
-    return TampilkanPesan(fmt::format("Nama maksimal {} huruf!", kLongestName));
+  if (NameLength(nama) > kMaxHuruf) {
+    return TampilkanPesan(fmt::format("Nama maksimal {} huruf!", kMaxHuruf));
   }
   if (!Wallet(prefs()).Spend(Currency::Coin, kHargaUbahNama)) {
     return TampilkanPesan(fmt::format("Koin tidak cukup! Dibutuhkan {} koin.", kHargaUbahNama));

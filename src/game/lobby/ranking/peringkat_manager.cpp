@@ -19,7 +19,7 @@ const char* GetRomanNumeral(int level) {
 
 int IndeksGelar(int pangkat) { return (std::clamp(pangkat, 1, kPuncak) - 1) / kPoinPerGelar; }
 
-std::string NamaPangkat(int pangkat) {
+std::string DapatkanNamaPangkat(int pangkat) {
   const int level = (std::clamp(pangkat, 1, kPuncak) - 1) % kPoinPerGelar + 1;
   return fmt::format("{} {}", kNamaPeringkat[IndeksGelar(pangkat)], GetRomanNumeral(level));
 }
@@ -38,7 +38,7 @@ void PeringkatManager::Refresh() {
   if (pangkat > kPuncak) {
     textPangkat125Keatas->text = std::to_string(pangkat - kPuncak);
   } else {
-    textPangkat->text = NamaPangkat(pangkat);
+    textPangkat->text = DapatkanNamaPangkat(pangkat);
   }
   imgPangkat->sprite = imgPangkatSprites.at(IndeksGelar(pangkat));
   for (int i = 0; i < kBintang; ++i) {

@@ -28,6 +28,6 @@ class PeringkatManager : public Component {
 // The place in the five titles, from 0, of a player with so many points.
 int IndeksGelar(int pangkat);
 // "Corporal IV".
-std::string NamaPangkat(int pangkat);
+std::string DapatkanNamaPangkat(int pangkat);
 
 }  // namespace game

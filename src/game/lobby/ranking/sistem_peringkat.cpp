@@ -104,9 +104,7 @@ void SistemPeringkat::TambahBaris(std::string teks, Color warna, std::string len
   if (!lencana.empty()) baris.FindChild("lencana")->Get<Image>().sprite = std::move(lencana);
 }
 
-const std::string& SistemPeringkatGlobal::UrlAPI() const {
-  return game().Use<Settings>().globalBoard;
-}
+const std::string& SistemPeringkatGlobal::UrlAPI() const { return game().Use<Settings>().urlAPI; }
 
 std::string SistemPeringkatGlobal::NamaDiPapan(std::string nama) const {
   return FilterKataKotor(nama);

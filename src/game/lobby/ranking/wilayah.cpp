@@ -32,7 +32,7 @@ void SistemPeringkatWilayah::TampilkanPilihan(bool sudahMemilih) {
 }
 
 const std::string& SistemPeringkatWilayah::UrlAPI() const {
-  return game().Use<Settings>().regionalBoards[wilayahPemain_];
+  return game().Use<Settings>().url_Wilayah[wilayahPemain_];
 }
 
 void BayarGantiWilayah::ButtonBayarWilayah() {

@@ -24,7 +24,7 @@ Object& ItemShop::AddRow(const Item& item) {
     return row;
   }
   ShowPrice(HargaOf(row), std::to_string(item.harga));
-  CaptionOf(button).text = "Beli";
+  LabelOf(button).text = "Beli";
   button.clicked.Connect(*this, [this, item] { Beli(item); });
   return row;
 }
@@ -36,7 +36,7 @@ Object& ItemShop::AddRow(const Item& item, const keys::Int& terpilih, int index)
   if (dipakai) ShowStatus(HargaOf(row), "Dipakai");
   Button& button = ButtonOf(row);
   button.object().SetActive(true);
-  CaptionOf(button).text = dipakai ? "Aktif" : "Pakai";
+  LabelOf(button).text = dipakai ? "Aktif" : "Pakai";
   button.clicked.Connect(*this, [this, terpilih, index] { Pakai(terpilih, index); });
   return row;
 }

@@ -25,8 +25,6 @@ void PutInUse(Component& shop, const keys::Int& inUse, int index) {
   shop.game().speaker().Play("sfx/pickup");
 }
 
-Label& CaptionOf(const Button& button) { return *button.object().FindBeneath<Label>(); }
-
 void ShowPrice(Label& label, std::string price) {
   label.text = std::move(price);
   label.object().Children().front()->SetActive(true);

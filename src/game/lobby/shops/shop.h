@@ -20,9 +20,6 @@ bool BuyForDiamonds(Component& shop, int price, const keys::Int& owned, MessageP
 // Stores and saves what the player has put in use.
 void PutInUse(Component& shop, const keys::Int& inUse, int index);
 
-// The label on a button.
-Label& CaptionOf(const Button& button);
-
 // The label's first child is a diamond icon, which goes only with a price.
 void ShowPrice(Label& label, std::string price);
 void ShowStatus(Label& label, std::string status);

@@ -41,7 +41,7 @@ void ShopKarakter::Refresh(char operasi) {
   objPanelPesan.Hide();
   panelKonfirmasiPembayaran->SetActive(false);
   textNamaKarakter->text = kRoster[pilihanKarakter].name;
-  std::string& aksi = CaptionOf(*btnKarakter).text;
+  std::string& aksi = LabelOf(*btnKarakter).text;
   if (!keys::KarakterTelahBeli(pilihanKarakter).IsOn(prefs())) {
     aksi = fmt::format("{} Coin", hargaCoin);
   } else {
@@ -64,8 +64,8 @@ void ShopKarakter::AksiKarakter(int pilihan) {
   }
   indexKarakterDipilih_ = pilihan;
   panelKonfirmasiPembayaran->SetActive(true);
-  CaptionOf(*btnPakaiCoin).text = std::to_string(hargaCoin);
-  CaptionOf(*btnPakaiDiamond).text = std::to_string(hargaDiamond);
+  LabelOf(*btnPakaiCoin).text = std::to_string(hargaCoin);
+  LabelOf(*btnPakaiDiamond).text = std::to_string(hargaDiamond);
 }
 
 void ShopKarakter::BeliDenganCoin() { Beli(Currency::Coin, hargaCoin, "Coin"); }

@@ -37,7 +37,7 @@ void ShopUpgradeKemampuanKarakter::UpgradeKarakter(int karakterIndex) {
 
 void ShopUpgradeKemampuanKarakter::UpdateHargaUpgrade(int karakterIndex) {
   Button& button = *kartu[karakterIndex].upgradebtnkarakter;
-  CaptionOf(button).text = fmt::format("Upgrade: {} Diamond", CalculateHargaUpgrade(karakterIndex));
+  LabelOf(button).text = fmt::format("Upgrade: {} Diamond", CalculateHargaUpgrade(karakterIndex));
   // Only dimmed: a press still tells why there is nothing more to buy.
   if (LevelUpgrade(karakterIndex) == maxLevel) button.object().tint = {0.5f, 0.47f, 0.5f};
 }

@@ -13,7 +13,7 @@ class WarnaTombol : public Component {
   PlateStyle lainnya;
 
   void OnFrameEnd(float) override {
-    const auto found = menurutTeks.find(CaptionOf(object().Get<Button>()).text);
+    const auto found = menurutTeks.find(LabelOf(object().Get<Button>()).text);
     object().Get<Plate>().style = found == menurutTeks.end() ? lainnya : found->second;
   }
 };

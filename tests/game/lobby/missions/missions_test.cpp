@@ -6,7 +6,7 @@ namespace {
 
 class Missions : public testing::Test, public support::Playtest {
  protected:
-  Missions() : Playtest({.settings = {.missionLinks = {"", "https://example.org/dua"}}}) {}
+  Missions() : Playtest({.settings = {.linkMisi = {"", "https://example.org/dua"}}}) {}
 
   void Open(std::string_view tab) {
     OpenLobby();
