@@ -17,18 +17,18 @@ void BisaDiseret::OnFrame(float) {
   const Pointer& pointer = game().input().pointer();
   const Vec2 jari = TitikJari(game());
   const auto lepas = [&] {
-    if (std::exchange(sedangDiPegang_, false)) Lepas(jari + offset_);
+    if (std::exchange(sedangDiseret_, false)) Lepas(jari + offset_);
   };
 
   // One frame can hold a lift and a press, in either order.
   if (pointer.released) lepas();
   if (Ditekan(*areaSentuhan)) {
-    sedangDiPegang_ = true;
+    sedangDiseret_ = true;
     offset_ = object().Position() - jari;
     Pegang();
   }
   if (!pointer.held) lepas();
-  if (sedangDiPegang_) Seret(jari + offset_);
+  if (sedangDiseret_) Seret(jari + offset_);
 }
 
 }  // namespace game

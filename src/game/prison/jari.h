@@ -20,7 +20,7 @@ class BisaDiseret : public Component {
   void OnFrame(float dt) override;
 
  protected:
-  bool sedangDiPegang() const { return sedangDiPegang_; }
+  bool sedangDiseret() const { return sedangDiseret_; }
   // From the finger to the toy, as it was picked up.
   Vec2 offset() const { return offset_; }
 
@@ -30,7 +30,7 @@ class BisaDiseret : public Component {
   virtual void Lepas(Vec2 /*tujuan*/) {}
 
  private:
-  bool sedangDiPegang_ = false;
+  bool sedangDiseret_ = false;
   Vec2 offset_;
 };
 

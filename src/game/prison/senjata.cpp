@@ -17,7 +17,7 @@ void Peluru::OnContactBegin(Object& other) {
 
 void SenjataOtomatis::OnFrame(float dt) {
   BisaDiseret::OnFrame(dt);
-  if (!sedangDiPegang()) {
+  if (!sedangDiseret()) {
     RotasiKeMusuhTerdekat();
   } else if (jeda_.Lewat(game().clock(), jedaTembakan)) {
     Tembak();

@@ -39,7 +39,7 @@ Routine VaktaS2::SpawnMinions(int jumlahMinion) {
 }
 
 void VaktaS2Minion::OnStart() {
-  musuh = scene().FindTagged(tagMusuh);
+  CariMusuh();
   Run(DestruksiMinion());
 }
 
@@ -54,6 +54,8 @@ void VaktaS2Minion::OnFrame(float dt) {
     anim->SetBool(parameters::kJalan, false);
   }
 }
+
+void VaktaS2Minion::CariMusuh() { musuh = scene().FindTagged(tagMusuh); }
 
 void VaktaS2Minion::GerakMenujuMusuh(float dt) {
   object().SetPosition(MoveTowards(object().Position(), musuh->Position(), kecepatanGerak * dt));

@@ -40,6 +40,7 @@ class VaktaS2Minion : public Component {
   void OnFrame(float dt) override;
 
  private:
+  void CariMusuh();
   void GerakMenujuMusuh(float dt);
   Routine SerangMusuh();
   Routine DestruksiMinion();

@@ -16,6 +16,10 @@ void Stretch(Object& tether, const Object& to) {
 
 void PirsaS1::EksekusiSkill() {
   Skill::EksekusiSkill();
+  TarikMusuh();
+}
+
+void PirsaS1::TarikMusuh() {
   for (Object* musuh : EnemiesInReach()) Run(TarikKeKarakter(musuh));
 }
 

@@ -20,6 +20,7 @@ class PirsaS1 : public RadiusSkill {
   float longestPull = INFINITY;
 
  private:
+  void TarikMusuh();
   Routine TarikKeKarakter(Ref<Object> musuh);
 };
 

@@ -25,8 +25,12 @@ Rect RainArea::Bounds() const {
 }
 
 void BukKerintiS3::EksekusiSkill() {
-  constexpr float kInterval = 0.05f;
   Skill::EksekusiSkill();
+  SpawnDonatDiArea();
+}
+
+void BukKerintiS3::SpawnDonatDiArea() {
+  constexpr float kInterval = 0.05f;
   Run(Rain(game(), prbDonat, jumlahSpawn, kInterval, [area = t4Spawn->Bounds()] { return area; }));
 }
 
@@ -49,6 +53,10 @@ void PakTirupUltimatespawnMangga::OnStart() {
 
 void PakTirupUltimatespawnMangga::SpawnMangga() {
   if (!prefabMangga || !areaSpawn) return log().Warning("Prefab atau AreaSpawn belum diisi!");
+  SpawnManggaBertahap();
+}
+
+void PakTirupUltimatespawnMangga::SpawnManggaBertahap() {
   Run(Rain(game(), {prefabMangga}, jumlah, delayPerSpawn, [this] { return areaSpawn->Bounds(); }));
 }
 

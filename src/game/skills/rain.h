@@ -25,6 +25,9 @@ class BukKerintiS3 : public Skill {
   BukKerintiS3() : Skill(Slot::S3) {}
 
   void EksekusiSkill() override;
+
+ private:
+  void SpawnDonatDiArea();
 };
 
 // Beside his ultimate: meatballs from the top edge of the area, after a second.
@@ -50,6 +53,9 @@ class PakTirupUltimatespawnMangga : public FighterPart {
   void SpawnMangga();
 
   void OnStart() override;
+
+ private:
+  void SpawnManggaBertahap();
 };
 
 }  // namespace game
