@@ -17,10 +17,10 @@ elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O2)
 endif()
 
-find_program(CCACHE ccache)
-if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
-endif()
+# Reading these takes longer than compiling most of our files.
+set(COMMON_HEADERS <algorithm> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
+                   <optional> <string> <unordered_map> <variant> <vector> <fmt/core.h>)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -16,7 +16,7 @@ PACKAGES=(
 # to open links from the game,
 DESKTOP_PACKAGES=(xdg-utils)
 # and for the checks that only CI makes.
-CI_PACKAGES=(git ccache clang-format xvfb xauth xdotool sqlite3 jq)
+CI_PACKAGES=(git clang-format xvfb xauth xdotool sqlite3 jq)
 
 say() { printf '==> %s\n' "$*"; }
 
