@@ -8,7 +8,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -80,15 +80,20 @@ class Mixer {
 };
 
 // Opening a device and decoding a sound each take longer than a frame can spare, so the mixer
-// lives on a thread of its own and is handed orders.
+// lives on a thread of its own and is handed orders. It is SDL's thread, since SDL frees what it
+// keeps for a thread (the text of its last error, say) only for its own.
 class DeviceSpeaker : public Speaker {
  public:
   DeviceSpeaker(const std::filesystem::path& assetsFolder, const Log& log)
-      : Speaker(assetsFolder), log_(log), thread_([this](std::stop_token stop) { Run(stop); }) {}
+      : Speaker(assetsFolder), log_(log), thread_(SDL_CreateThread(RunMixer, "mixer", this)) {
+    if (thread_) return;
+    warnings_.push_back(NoDevice());
+    silent_ = true;
+  }
 
   ~DeviceSpeaker() override {
-    thread_.request_stop();
-    thread_.join();
+    stop_.request_stop();
+    SDL_WaitThread(thread_, nullptr);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -132,6 +137,12 @@ class DeviceSpeaker : public Speaker {
     for (const std::string& line : std::exchange(warnings_, {})) log_.Warning(line);
   }
 
+  static int RunMixer(void* speaker) {
+    auto& self = *static_cast<DeviceSpeaker*>(speaker);
+    self.Run(self.stop_.get_token());
+    return 0;
+  }
+
   void Run(std::stop_token stop) {
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
       const std::scoped_lock lock(mutex_);
@@ -170,7 +181,8 @@ class DeviceSpeaker : public Speaker {
   std::deque<Order> orders_;
   std::vector<std::string> warnings_;
   bool silent_ = false;
-  std::jthread thread_;
+  std::stop_source stop_;
+  SDL_Thread* thread_;
 };
 
 }  // namespace
