@@ -45,6 +45,7 @@ void Physics::Add(Collider& collider) {
 }
 
 void Physics::Step() {
+  Triggers::MarkStarts(colliders_);
   solver_->Step();
   std::erase(colliders_, nullptr);
   triggers_->Step(colliders_);

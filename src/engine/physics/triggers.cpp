@@ -46,6 +46,14 @@ bool Triggers::Contact::operator==(const Contact& other) const {
   return samePair && appearances == other.appearances;
 }
 
+void Triggers::MarkStarts(const std::vector<Ref<Collider>>& colliders) {
+  for (Collider* each : colliders) {
+    if (!each || !each->swept || each->sweptAppearance_ == each->appearance_) continue;
+    each->sweptFrom_ = each->object().Position();
+    each->sweptAppearance_ = each->appearance_;
+  }
+}
+
 Vec2 Triggers::TakeSweep(Collider& trigger) {
   if (!trigger.swept) return {};
   const Vec2 position = trigger.object().Position();

@@ -13,6 +13,9 @@ class WorldShape;
 // each simply tries the colliders on the layers that it meets.
 class Triggers {
  public:
+  // Before the bodies move: a swept trigger that has just appeared sweeps from where it is now, so
+  // that it touches what it starts in even when its first step carries it out again.
+  static void MarkStarts(const std::vector<Ref<Collider>>& colliders);
   void Step(const std::vector<Ref<Collider>>& colliders);
 
  private:

@@ -89,6 +89,16 @@ TEST_F(PhysicsTest, ASweptBulletHitsWhatItJumpsOverThoughItDestroysItselfFirst) 
   EXPECT_EQ(touches.begun, 1);
 }
 
+TEST_F(PhysicsTest, ASweptBulletTouchesWhatItStartsInThoughItsFirstStepCarriesItOut) {
+  Object& bullet = AddBlow({0, 6}, true);
+  Body& flight = bullet.Add<Body>();
+  flight.gravityScale = 0;
+  flight.velocity = {300, 0};
+  Frames(2);
+  EXPECT_GT(bullet.Position().x, 5);
+  EXPECT_EQ(touches.begun, 1);
+}
+
 TEST_F(PhysicsTest, QuestionsSeeWhereThingsAreNowAndOnlyTheLayersAskedFor) {
   fighter.SetPosition({40, 30});
   Physics& physics = game.physics();
