@@ -34,7 +34,10 @@ class PhotonKarakterPirsaS3 : public Targeting<PirsaS3> {
 
 class PhotonKarakterHajiJambolS2 : public Targeting<HajiJambolS2> {
  public:
-  PhotonKarakterHajiJambolS2() { holdSeconds = 0; }
+  PhotonKarakterHajiJambolS2() {
+    holdSeconds = 0;
+    warnsWithoutBody = false;
+  }
 };
 
 using PhotonKarakterHajiJambolS3 = Targeting<HajiJambolS3>;

@@ -34,7 +34,7 @@ Routine HajiJambolS2::TeleportDanTendang(Ref<Object> targetMusuh) {
   if (!targetMusuh) co_return;
   if (auto* body = targetMusuh->Find<Body>()) {
     body->AddImpulse(arah * kekuatanTendangan);
-  } else {
+  } else if (warnsWithoutBody) {
     log().Warning("Musuh tidak memiliki Rigidbody2D!");
   }
 }

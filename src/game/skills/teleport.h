@@ -35,6 +35,8 @@ class HajiJambolS2 : public RadiusSkill {
   float kekuatanTendangan = 15;
   float offsetTeleport = 1.5f;
   Template efekTeleport;
+  // Online a kick that finds no body passes without a word.
+  bool warnsWithoutBody = true;
 
   HajiJambolS2() : RadiusSkill(Slot::S2, 50) { holdSeconds = kStunSeconds; }
 
