@@ -36,6 +36,7 @@ OnlineMatch::OnlineMatch(std::optional<LinkQuality> link, server::RoomServerOpti
     : lead_(LeadInFrames(link)) {
   // Frames run far faster than a player's.
   options.bytesPerSecond = 1e9;
+  options.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
   server.emplace(std::move(options));
   if (link) relay.emplace(server->Port(), *link);
 }
@@ -73,8 +74,20 @@ Playtest& OnlineMatch::Add(int karakter) {
 void OnlineMatch::Connect(int player) {
   Playtest& game = players_[player];
   if (game.SceneName() != scenes::kMultiplayer) game.Load(scenes::kMultiplayer);
-  game.Tap("ButtonHubungkanOtomatisServer");
-  Await([&] { return !game.Shows("objhubungkanKeServerOnline"); });
+  // Over a bad link on a busy machine the handshake can outlast the client's patience, and then
+  // the player presses again, as anyone would.
+  const auto connecting = [&] { return game.Shows("objhubungkanKeServerOnline"); };
+  for (int attempt = 0; attempt < 3 && connecting(); ++attempt) {
+    if (attempt > 0) {
+      fmt::print(stderr, "player {} connects again after \"{}\"\n", player,
+                 game.Text("textInfoKeadaanServer"));
+    }
+    game.Tap("ButtonHubungkanOtomatisServer");
+    Await([&] {
+      return !connecting() || game.Text("textInfoKeadaanServer").starts_with("Terputus");
+    });
+  }
+  if (connecting()) throw drive::Refused("could not connect: " + State());
 }
 
 void OnlineMatch::CreateRoom(int player, int size, const std::string& name) {
@@ -154,13 +167,28 @@ void OnlineMatch::Await(const std::function<bool()>& done) {
   // It only ends a test that has already failed.
   const auto limit = std::chrono::steady_clock::now() + 60s;
   while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) throw drive::Refused("no answer came");
+    if (std::chrono::steady_clock::now() > limit)
+      throw drive::Refused("no answer came: " + State());
     std::this_thread::sleep_for(200us);
     for (int player = 0; player < size(); ++player) {
       Rooms(player).Poll();
       Rooms(player).Flush();
     }
   }
+}
+
+std::string OnlineMatch::State() {
+  std::string state = fmt::format("at frame {}", frame_);
+  for (int player = 0; player < size(); ++player) {
+    RoomClient& rooms = Rooms(player);
+    state += fmt::format("; player {} {}connected, {}in a room, hears", player,
+                         rooms.IsConnected() ? "" : "not ", rooms.InRoom() ? "" : "not ");
+    for (int other = 0; other < size(); ++other) {
+      const RoomPlayer* speaker = rooms.FindPlayer(Rooms(other).LocalId());
+      state += speaker ? fmt::format(" {}", MarkOf(*speaker)) : " -";
+    }
+  }
+  return state;
 }
 
 void OnlineMatch::Frame() {

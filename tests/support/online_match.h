@@ -64,6 +64,8 @@ class OnlineMatch {
   void Frame();
   void MarkFrame(int player);
   bool AllHaveHeard(int frame);
+  // What each client knows, for a wait that gives up.
+  std::string State();
 
   std::deque<Playtest> players_;
   int lead_;
