@@ -36,7 +36,11 @@ OnlineMatch::OnlineMatch(std::optional<LinkQuality> link, server::RoomServerOpti
     : lead_(LeadInFrames(link)) {
   // Frames run far faster than a player's.
   options.bytesPerSecond = 1e9;
-  options.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+  // Whom the server turned away, and why, for a test that fails.
+  options.log = [log = std::move(options.log)](std::string_view line) {
+    fmt::print(stderr, "{}\n", line);
+    log(line);
+  };
   server.emplace(std::move(options));
   if (link) relay.emplace(server->Port(), *link);
 }
