@@ -82,7 +82,7 @@ std::vector<AnimatorState> BeginVillain(Object& root, const std::string& word) {
   auto& health = root.Add<EnemyHealth>();
   health.suaraDead = root.AddChild("suaraDead").Add<SoundSource>("voice/dead/" + word);
   auto& move = root.Add<EnemyMove>();
-  move.enemyHealth = health;
+  move.EnemyHealth = health;
   move.targetTeleUltimatePlayer = root.AddChild("targetTeleUltimatePlayer", {kUltimateGap, 0});
   root.Add<EnemyKeluarMap>();
   AddBoranMarker(root);
@@ -147,10 +147,10 @@ void BuildVillain(Object& root, size_t index) {
   }
 
   auto& kemampuan = root.Add<EnemyTingkatKemampuan>();
-  kemampuan.enemyDmgSkillUnlimited = AddVillainUltimate(root, def.color, def.barHeight, states);
-  kemampuan.enemyMove = root.Get<EnemyMove>();
-  kemampuan.enemyHealth = root.Get<EnemyHealth>();
-  kemampuan.enemyUltimate = root.Get<EnemyUltimate>();
+  kemampuan.EnemyDmgSkillUnlimited = AddVillainUltimate(root, def.color, def.barHeight, states);
+  kemampuan.EnemyMove = root.Get<EnemyMove>();
+  kemampuan.EnemyHealth = root.Get<EnemyHealth>();
+  kemampuan.EnemyUltimate = root.Get<EnemyUltimate>();
   AddTaunts(root, family.word, def.barHeight);
 
   Animator& anim = Animate(root, Idle(), std::move(states), def.barHeight);

@@ -92,7 +92,7 @@ void EnemyMove::AturBatasJarakKeTarget() {
 }
 
 void EnemyMove::IkutiTarget() {
-  if (enemyHealth->sedangDead || sedangMental) return;
+  if (EnemyHealth->sedangDead || sedangMental) return;
   const float jarakSaatIni = Distance(object().Position(), target->Position());
   if (jarakSaatIni >= batassJarakKeTarget) {
     Walk(Towards(object(), *target));

@@ -10,7 +10,7 @@ class EnemyHealth;
 // ready, and attacks with whichever fits the distance.
 class EnemyMove : public Component {
  public:
-  Ref<EnemyHealth> enemyHealth;
+  Ref<game::EnemyHealth> EnemyHealth;
   Ref<Animator> anim;
   Ref<Object> target;
   // Where either side's ultimate puts the player.

@@ -67,13 +67,13 @@ void EnemyTingkatKemampuan::EksekusiKemampuanEnemyClasssic() {
 }
 
 void EnemyTingkatKemampuan::Terapkan(const Kemampuan& kemampuan) {
-  if (enemyMove) enemyMove->kecepatan = kemampuan.kecepatan;
-  if (enemyHealth) {
-    enemyHealth->jumlahDarah = enemyHealth->jumlahMaxDarah = kemampuan.darah;
-    enemyHealth->jumlahStokMedkit = kemampuan.medkit;
+  if (EnemyMove) EnemyMove->kecepatan = kemampuan.kecepatan;
+  if (EnemyHealth) {
+    EnemyHealth->jumlahDarah = EnemyHealth->jumlahMaxDarah = kemampuan.darah;
+    EnemyHealth->jumlahStokMedkit = kemampuan.medkit;
   }
-  if (enemyUltimate) enemyUltimate->cd = kemampuan.cdUltimate;
-  if (enemyDmgSkillUnlimited) enemyDmgSkillUnlimited->dmg = kemampuan.dmgUltimate;
+  if (EnemyUltimate) EnemyUltimate->cd = kemampuan.cdUltimate;
+  if (EnemyDmgSkillUnlimited) EnemyDmgSkillUnlimited->dmg = kemampuan.dmgUltimate;
 }
 
 }  // namespace game

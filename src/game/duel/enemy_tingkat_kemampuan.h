@@ -19,10 +19,10 @@ class EnemyTingkatKemampuan : public Component {
     float dmgUltimate;
   };
 
-  Ref<EnemyMove> enemyMove;
-  Ref<EnemyHealth> enemyHealth;
-  Ref<EnemyUltimate> enemyUltimate;
-  Ref<EnemyDmgSkillUnlimited> enemyDmgSkillUnlimited;
+  Ref<game::EnemyMove> EnemyMove;
+  Ref<game::EnemyHealth> EnemyHealth;
+  Ref<game::EnemyUltimate> EnemyUltimate;
+  Ref<game::EnemyDmgSkillUnlimited> EnemyDmgSkillUnlimited;
 
   void OnCreate() override;
 

@@ -34,7 +34,7 @@ void PlayerMove::OnFrame(float) {
 // The first villain; once a horde has lost that one, the nearest still standing.
 EnemyMove* PlayerUltimate::ChooseEnemy() const {
   EnemyMove* first = scene().Instance<EnemyMove>();
-  if (first && !(first->modeBantai && first->enemyHealth->sedangDead)) return first;
+  if (first && !(first->modeBantai && first->EnemyHealth->sedangDead)) return first;
   std::vector<Object*> standing = RootsTagged(scene(), tags::kEnemy);
   std::erase_if(standing, [](const Object* each) { return each->Get<Health>().sedangDead; });
   const auto nearest = std::ranges::min_element(standing, {}, [this](const Object* each) {
