@@ -38,7 +38,7 @@ Hud AddMatch(Scene& scene, MatchSpawner& spawner, float playerX, const char* mus
   hud.ui.textNyawa = AddLivesHeart(*hud.ui.healthBar);
   LeadsToLobby(AddExitButton(hud, "ButtonPindahScene"));
 
-  spawner.playerCameraFollow = AddFollowCamera(scene, hud.zoom, start);
+  spawner.PlayerCameraFollow = AddFollowCamera(scene, hud.zoom, start);
   spawner.prbKarakterPlayer = PlayerTemplates();
   spawner.t4SpawnPlayer = spawner.object().AddChild("t4SpawnPlayer", start);
   spawner.objStartBattle = AddStartBanner(hud, "objStartBattle");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "game/common/engine.h"
+#include "game/common/keys.h"
 
 namespace game {
 
@@ -14,7 +16,10 @@ class PlayerCameraFollow : public Component {
   float offsetY = 12;
   float minZoom = 30;
   float maxZoom = 40;
-  float followSpeed = 5;
+  float FollowSpeed = 5;
+  Ref<Camera> cam;
+
+  static inline const Key<float>& ZOOM_KEY = keys::kCameraZoom;
 
   void OnStart() override;
   void OnFrameEnd(float dt) override;

@@ -24,7 +24,7 @@ void MatchSpawner::SpawnPlayer() {
     return log().Error("Pilihan player tidak valid!");
   }
   playerSpawned = scene().Spawn(prbKarakterPlayer[pilihanPlayer], t4SpawnPlayer->Position());
-  playerCameraFollow->objectTargetPlayer = playerSpawned;
+  PlayerCameraFollow->objectTargetPlayer = playerSpawned;
 }
 
 void RespawnKarakter::SpawnEnemy() {

@@ -8,7 +8,7 @@ namespace game {
 // Opens an offline match: the player's fighter, then its opposition, under the start banner.
 class MatchSpawner : public Component {
  public:
-  Ref<PlayerCameraFollow> playerCameraFollow;
+  Ref<game::PlayerCameraFollow> PlayerCameraFollow;
   // In roster order.
   std::vector<Template> prbKarakterPlayer;
   Ref<Object> t4SpawnPlayer;
