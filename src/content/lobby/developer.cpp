@@ -45,7 +45,7 @@ void AddDeveloperPanel(const Lobby& lobby) {
   };
   auto& badge = *lobby.root.FindBeneath<PeringkatManager>();
   auto& pangkat = lobby.AddComponent<CheatPangkatUI>("CheatPangkatUI");
-  pangkat.peringkatManager = badge;
+  pangkat.PeringkatManager = badge;
   pangkat.btnKurang10Pangkat = addStep("btnKurang10Pangkat", -320, "-10", kRed);
   OnClick(addStep("TambahPangkat", -196, "+1", kBlue), [&badge] { badge.TambahPangkat(); });
   pangkat.btnTambah10Pangkat = addStep("btnTambah10Pangkat", -72, "+10", kGreen);

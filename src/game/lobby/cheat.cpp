@@ -21,9 +21,9 @@ void CheatPangkatUI::OnStart() {
 }
 
 void CheatPangkatUI::UbahPangkat(int jumlah) {
-  keys::kPangkat.Add(prefs(), jumlah, 1, 999);
+  PANGKAT_KEY.Add(prefs(), jumlah, 1, 999);
   prefs().Save();
-  if (peringkatManager) peringkatManager->Refresh();
+  if (PeringkatManager) PeringkatManager->Refresh();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/keys.h"
 #include "game/common/wallet.h"
 #include "game/lobby/ranking/peringkat_manager.h"
 
@@ -20,9 +21,11 @@ class Cheat : public Component {
 
 class CheatPangkatUI : public Component {
  public:
-  Ref<PeringkatManager> peringkatManager;
+  Ref<game::PeringkatManager> PeringkatManager;
   Ref<Button> btnTambah10Pangkat;
   Ref<Button> btnKurang10Pangkat;
+
+  static inline const keys::Int& PANGKAT_KEY = keys::kPangkat;
 
   void OnStart() override;
   void UbahPangkat(int jumlah);

@@ -12,6 +12,8 @@ class MisiKeahlian : public DaftarMisi {
   int hadiahAwal = 2500;
   int kenaikanPerMisi = 500;
 
+  static inline const keys::Int& PANGKAT_KEY = keys::kPangkat;
+
   MisiKeahlian()
       : DaftarMisi({.jumlahMisi = kNamaPeringkat.size() * kMisiPerKelompok,
                     .nomorPertama = 105,
@@ -22,7 +24,7 @@ class MisiKeahlian : public DaftarMisi {
   static int TargetPangkat(int index) { return 1 + 5 * index; }
 
   bool CekKondisiMisi(int index) const override {
-    return keys::kPangkat.Read(prefs()) >= TargetPangkat(index);
+    return PANGKAT_KEY.Read(prefs()) >= TargetPangkat(index);
   }
 
   int Hadiah(int index) const override { return hadiahAwal + kenaikanPerMisi * index; }

@@ -25,15 +25,15 @@ std::string DapatkanNamaPangkat(int pangkat) {
 }
 
 void PeringkatManager::OnStart() {
-  if (prefs().GetInt(keys::kPangkat.name) <= 0) {
-    keys::kPangkat.Write(prefs(), 1);
+  if (prefs().GetInt(PANGKAT_KEY.name) <= 0) {
+    PANGKAT_KEY.Write(prefs(), 1);
     prefs().Save();
   }
   Refresh();
 }
 
 void PeringkatManager::Refresh() {
-  const int pangkat = std::max(keys::kPangkat.Read(prefs()), 1);
+  pangkat = std::max(PANGKAT_KEY.Read(prefs()), 1);
   objRank125->SetActive(pangkat > kPuncak);
   if (pangkat > kPuncak) {
     textPangkat125Keatas->text = std::to_string(pangkat - kPuncak);
@@ -47,7 +47,7 @@ void PeringkatManager::Refresh() {
 }
 
 void PeringkatManager::TambahPangkat() {
-  keys::kPangkat.Add(prefs(), 1, 1);
+  PANGKAT_KEY.Add(prefs(), 1, 1);
   prefs().Save();
   Refresh();
 }

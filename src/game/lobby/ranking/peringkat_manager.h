@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/common/engine.h"
+#include "game/common/keys.h"
 
 namespace game {
 
@@ -15,9 +16,13 @@ class PeringkatManager : public Component {
   Ref<Image> imgPangkat;
   Ref<Label> textPangkat;
   std::array<Ref<Image>, 5> imgBintang;
+  // The points last shown.
+  int pangkat = 0;
   Ref<Object> objRank125;
   Ref<Label> textPangkat125Keatas;
   std::vector<std::string> imgPangkatSprites;
+
+  static inline const keys::Int& PANGKAT_KEY = keys::kPangkat;
 
   void OnStart() override;
 
