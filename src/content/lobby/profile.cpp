@@ -55,7 +55,7 @@ void AddCard(Object& body, ProfilePlayer& player, FotoProfilManager& foto) {
           .object();
   AddLabel(rename, "teks", Place::Inset(16, 4, 138, 10), "Ubah Nama", Bold(28));
   AddAmount(rename, "harga", {kRight, {-74, -3}, {120, 44}}, "icons/coin",
-            std::to_string(ProfilePlayer::kHargaUbahNama));
+            std::to_string(ProfilePlayer::HARGA_UBAH_NAMA));
   player.btnPerubahanNama = MakeButton(rename);
 }
 

@@ -1,14 +1,6 @@
 #include "game/lobby/ads/iklan_timer.h"
 
-#include "game/common/keys.h"
-
 namespace game {
-
-namespace {
-
-float IntervalIklan() { return keys::kIklanTimerSisa.fallback; }
-
-}  // namespace
 
 void IklanTimerManager::OnCreate() {
   if (scene().ClaimInstance(*this)) {
@@ -20,21 +12,21 @@ void IklanTimerManager::OnCreate() {
 
 void IklanTimerManager::OnFrame(float) {
   if (IklanSiap()) return;
-  const float sisaWaktu = std::min(keys::kIklanTimerSisa.Read(prefs()), IntervalIklan()) -
-                          game().clock().RealFrameTime();
-  keys::kIklanTimerSisa.Write(prefs(), std::max(sisaWaktu, 0.f));
+  const float sisaWaktu =
+      std::min(KEY_TIMER.Read(prefs()), intervalIklan) - game().clock().RealFrameTime();
+  KEY_TIMER.Write(prefs(), std::max(sisaWaktu, 0.f));
   if (sisaWaktu <= 0) SetIklanSiap(true);
 }
 
-bool IklanTimerManager::IklanSiap() const { return keys::kIklanTimerSiap.IsOn(prefs()); }
+bool IklanTimerManager::IklanSiap() const { return KEY_SIAP.IsOn(prefs()); }
 
 void IklanTimerManager::ResetTimer() {
-  keys::kIklanTimerSisa.Write(prefs(), IntervalIklan());
+  KEY_TIMER.Write(prefs(), intervalIklan);
   SetIklanSiap(false);
 }
 
 void IklanTimerManager::SetIklanSiap(bool nilai) {
-  keys::kIklanTimerSiap.Write(prefs(), nilai);
+  KEY_SIAP.Write(prefs(), nilai);
   prefs().Save();
 }
 

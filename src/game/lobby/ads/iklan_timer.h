@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/keys.h"
 #include "game/lobby/ads/siklus_iklan.h"
 
 namespace game {
@@ -8,6 +9,11 @@ namespace game {
 // alone, so a full reset leaves nothing to write back. It needs a root object of its own.
 class IklanTimerManager : public Component {
  public:
+  static inline const Key<float>& KEY_TIMER = keys::kIklanTimerSisa;
+  static inline const keys::Int& KEY_SIAP = keys::kIklanTimerSiap;
+
+  float intervalIklan = KEY_TIMER.fallback;
+
   void OnCreate() override;
   void OnFrame(float) override;
 

@@ -1,7 +1,5 @@
 #include "game/lobby/profile/profile_player.h"
 
-#include "game/common/keys.h"
-#include "game/common/player_name.h"
 #include "game/common/wallet.h"
 
 namespace game {
@@ -9,19 +7,19 @@ namespace game {
 void ProfilePlayer::OnStart() {
   TampilkanNama();
   btnPerubahanNama->clicked.Connect(*this, [this] { PerbaruiNama(); });
-  inputNama->characterLimit = kMaxHuruf;
+  inputNama->characterLimit = MAX_HURUF;
 }
 
 void ProfilePlayer::PerbaruiNama() {
   const std::string nama = TidyName(inputNama->text);
   if (nama.empty()) return TampilkanPesan("Nama tidak boleh kosong!");
-  if (NameLength(nama) > kMaxHuruf) {
-    return TampilkanPesan(fmt::format("Nama maksimal {} huruf!", kMaxHuruf));
+  if (NameLength(nama) > MAX_HURUF) {
+    return TampilkanPesan(fmt::format("Nama maksimal {} huruf!", MAX_HURUF));
   }
-  if (!Wallet(prefs()).Spend(Currency::Coin, kHargaUbahNama)) {
-    return TampilkanPesan(fmt::format("Koin tidak cukup! Dibutuhkan {} koin.", kHargaUbahNama));
+  if (!Wallet(prefs()).Spend(Currency::Coin, HARGA_UBAH_NAMA)) {
+    return TampilkanPesan(fmt::format("Koin tidak cukup! Dibutuhkan {} koin.", HARGA_UBAH_NAMA));
   }
-  keys::kNamaPemain.Write(prefs(), nama);
+  KEY_NAMA.Write(prefs(), nama);
   prefs().Save();
   TampilkanNama();
   TampilkanPesan(fmt::format("Nama berhasil diubah menjadi {}!", nama), "sfx/buy");
