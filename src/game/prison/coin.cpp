@@ -14,7 +14,8 @@ void PenjaraCoins::TambahCoinsPenjara(int jumlah) {
 }
 
 void PenjaraCoins::OnFrameEnd(float) {
-  textjumlahcoin->text = std::to_string(Wallet(prefs()).Balance(Currency::PenjaraCoins));
+  jumlahCoinsPenjara = Wallet(prefs()).Balance(Currency::PenjaraCoins);
+  textjumlahcoin->text = std::to_string(jumlahCoinsPenjara);
 }
 
 void Coin::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/keys.h"
 #include "game/prison/jari.h"
 
 // Prison coins, from the floor to the save.
@@ -13,6 +14,11 @@ inline constexpr const char* kUntagged = "Untagged";
 // Shows the balance, whoever changes it.
 class PenjaraCoins : public Component {
  public:
+  // Spent and credited through the wallet.
+  static inline const keys::Int& KEY_COINS = keys::kPenjaraCoins;
+
+  // The balance as last read.
+  int jumlahCoinsPenjara = 0;
   Ref<Label> textjumlahcoin;
   // Both answer each coin that arrives.
   Ref<Animator> anim;
