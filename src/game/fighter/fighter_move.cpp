@@ -44,7 +44,12 @@ void FighterMove::Jump() {
   rb2D->AddForce({0, lompatan});
   if (!OwnsHud()) return;
   hud().btnJump->SetInteractable(false);
-  After(cooldownLompat, [this] { hud().btnJump->SetInteractable(true); });
+  Run(CooldownLompat());
+}
+
+Routine FighterMove::CooldownLompat() {
+  co_await Seconds(cooldownLompat);
+  hud().btnJump->SetInteractable(true);
 }
 
 void FighterMove::BoostSpeed(float factor, float seconds) {

@@ -42,6 +42,8 @@ class FighterMove : public FighterPart {
   Ref<Body> rb2D;
 
  private:
+  Routine CooldownLompat();
+
   Ref<Health> health_;
   Ref<FighterUltimate> ultimate_;
   std::vector<float> boosts_;
