@@ -7,7 +7,7 @@
 namespace game {
 
 void UlpoS2::OnStart() {
-  anim_ = object().Get<Animator>();
+  anim = object().Get<Animator>();
   if (!OwnsHud()) return;
   for (Button* other : {hud().btnOnS3, hud().btnSkillUltimate}) {
     other->clicked.Connect(*this, [this] { OnCancel(); });
@@ -21,16 +21,16 @@ void UlpoS2::OnFrame(float) {
   const Vec2 arah = Normalized(hud().UlpoS2joystick->Direction());
   const bool atRest = arah == Vec2{};
   OnStick(arah);
-  if (std::exchange(joystickDilepas_, atRest) && !atRest) OnShoot(UjungTali(arah));
+  if (std::exchange(joystickDilepas, atRest) && !atRest) OnShoot(UjungTali(arah));
 }
 
 void UlpoS2::OnFrameEnd(float) {
   for (size_t i = 0; i < kRopes; ++i) {
     Line& rope = *tali[i];
-    rope.object().SetActive(i < titikTargetTali_.size());
+    rope.object().SetActive(i < titikTargetTali.size());
     if (!rope.object().IsSwitchedOn()) continue;
     rope.from = object().DrawnPosition();
-    rope.to = titikTargetTali_[i];
+    rope.to = titikTargetTali[i];
     rope.object().SetPosition(rope.to);
     rope.object().angle = AngleOf(rope.object().localPosition);
   }
@@ -45,14 +45,23 @@ Vec2 UlpoS2::UjungTali(Vec2 arah) const {
 }
 
 void UlpoS2::TambahkanTali(Vec2 targetPos) {
-  audioKabeel->Play();
-  if (titikTargetTali_.size() == kRopes) titikTargetTali_.erase(titikTargetTali_.begin());
-  titikTargetTali_.push_back(targetPos);
+  if (titikTargetTali.size() == kRopes) {
+    GantikanTali(targetPos);
+  } else {
+    audioKabeel->Play();
+    titikTargetTali.push_back(targetPos);
+  }
   if (!terbang_.IsRunning()) terbang_ = Run(TerbangMelaluiTali());
 }
 
+void UlpoS2::GantikanTali(Vec2 targetPos) {
+  audioKabeel->Play();
+  titikTargetTali.erase(titikTargetTali.begin());
+  titikTargetTali.push_back(targetPos);
+}
+
 float UlpoS2::KecepatanTerbang() const {
-  return 40 + 10 * static_cast<float>(titikTargetTali_.size());
+  return 40 + 10 * static_cast<float>(titikTargetTali.size());
 }
 
 bool UlpoS2::IsNear(Vec2 ujung) const {
@@ -66,13 +75,13 @@ bool UlpoS2::IsBrushingEnemy() const {
 }
 
 Routine UlpoS2::TerbangMelaluiTali() {
-  anim_->SetBool(WordOf(Slot::S2), true);
-  for (size_t i = 0; i < titikTargetTali_.size(); ++i) {
-    for (float left = longestRope; left > 0 && !IsNear(titikTargetTali_[i]);) {
+  anim->SetBool(WordOf(Slot::S2), true);
+  for (size_t i = 0; i < titikTargetTali.size(); ++i) {
+    for (float left = longestRope; left > 0 && !IsNear(titikTargetTali[i]);) {
       const float dt = game().clock().FrameTime();
       PlaceClear(object(),
-                 MoveTowards(object().Position(), titikTargetTali_[i], KecepatanTerbang() * dt));
-      if (IsBrushingEnemy()) anim_->SetTrigger(kGesekan);
+                 MoveTowards(object().Position(), titikTargetTali[i], KecepatanTerbang() * dt));
+      if (IsBrushingEnemy()) anim->SetTrigger(kGesekan);
       left -= dt;
       // Gravity would outgrow the rope's pull short of the roof, and the flight would never end.
       const Weightless hanging(object());
@@ -83,8 +92,8 @@ Routine UlpoS2::TerbangMelaluiTali() {
 }
 
 void UlpoS2::LepasTali() {
-  titikTargetTali_.clear();
-  anim_->SetBool(WordOf(Slot::S2), false);
+  titikTargetTali.clear();
+  anim->SetBool(WordOf(Slot::S2), false);
 }
 
 void UlpoS2::MatikanSemuaSkill() {

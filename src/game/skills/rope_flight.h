@@ -33,6 +33,7 @@ class UlpoS2 : public FighterPart {
 
   // With every rope in use, the oldest makes way.
   void TambahkanTali(Vec2 targetPos);
+  void GantikanTali(Vec2 targetPos);
 
   // The seconds after which a rope whose end cannot be reached is given up.
   float longestRope = INFINITY;
@@ -45,10 +46,10 @@ class UlpoS2 : public FighterPart {
   Routine TerbangMelaluiTali();
   void LepasTali();
 
-  Ref<Animator> anim_;
+  Ref<Animator> anim;
   // Oldest first.
-  std::vector<Vec2> titikTargetTali_;
-  bool joystickDilepas_ = true;
+  std::vector<Vec2> titikTargetTali;
+  bool joystickDilepas = true;
   RoutineHandle terbang_;
 };
 
