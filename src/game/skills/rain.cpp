@@ -7,10 +7,10 @@ namespace game {
 namespace {
 
 Routine Rain(Game& game, std::vector<Template> drops, int count, float interval,
-             std::function<Rect()> area) {
+             std::function<Vec2()> where) {
   constexpr float kLifetime = 3;
   for (int i = 0; i < count && !drops.empty(); ++i) {
-    const Vec2 from = game.random().Inside(area());
+    const Vec2 from = where();
     game.scene().Spawn(game.random().Pick(drops), from).DestroyAfter(kLifetime);
     co_await Seconds(interval);
   }
@@ -31,7 +31,8 @@ void BukKerintiS3::EksekusiSkill() {
 
 void BukKerintiS3::SpawnDonatDiArea() {
   constexpr float kInterval = 0.05f;
-  Run(Rain(game(), prbDonat, jumlahSpawn, kInterval, [area = t4Spawn->Bounds()] { return area; }));
+  Run(Rain(game(), prbDonat, jumlahSpawn, kInterval,
+           [&random = game().random(), area = t4Spawn->Bounds()] { return random.Inside(area); }));
 }
 
 void KangMorgilUltimate::OnStart() {
@@ -44,7 +45,8 @@ void KangMorgilUltimate::SpawnBaksoDariLangit() {
   constexpr float kInterval = 0.1f;
   Rect topEdge = areaSpawnBakso->Bounds();
   topEdge.min.y = topEdge.max.y;
-  Run(Rain(game(), objPrbBaksoRaksasa, kCount, kInterval, [topEdge] { return topEdge; }));
+  Run(Rain(game(), objPrbBaksoRaksasa, kCount, kInterval,
+           [&random = game().random(), topEdge] { return random.Inside(topEdge); }));
 }
 
 void PakTirupUltimatespawnMangga::OnStart() {
@@ -57,7 +59,12 @@ void PakTirupUltimatespawnMangga::SpawnMangga() {
 }
 
 void PakTirupUltimatespawnMangga::SpawnManggaBertahap() {
-  Run(Rain(game(), {prefabMangga}, jumlah, delayPerSpawn, [this] { return areaSpawn->Bounds(); }));
+  Run(Rain(game(), {prefabMangga}, jumlah, delayPerSpawn,
+           [this] { return GetRandomPositionInArea(); }));
+}
+
+Vec2 PakTirupUltimatespawnMangga::GetRandomPositionInArea() {
+  return game().random().Inside(areaSpawn->Bounds());
 }
 
 }  // namespace game

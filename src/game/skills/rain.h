@@ -56,6 +56,8 @@ class PakTirupUltimatespawnMangga : public FighterPart {
 
  private:
   void SpawnManggaBertahap();
+  // Where the area is now.
+  Vec2 GetRandomPositionInArea();
 };
 
 }  // namespace game
