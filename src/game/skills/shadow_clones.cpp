@@ -6,8 +6,8 @@ namespace game {
 
 void KuswetS2::EksekusiSkill() {
   if (sedangCd) return;
-  std::erase_if(bayanganList_, [](const Object* bayangan) { return !bayangan; });
-  if (!bayanganList_.empty()) return TeleportKeBayangan();
+  std::erase_if(bayanganList, [](const Object* bayangan) { return !bayangan; });
+  if (!bayanganList.empty()) return TeleportKeBayangan();
   Animate();
   SpawnBayangan();
 }
@@ -20,7 +20,7 @@ void KuswetS2::SpawnBayangan() {
   for (size_t i = 0; i < spawnPoints.size(); ++i) {
     if (!spawnPoints[i]) continue;
     if (IsInBand(*spawnPoints[i])) {
-      bayanganList_.push_back(scene().Spawn(bayanganPrefab, spawnPoints[i]->Position()));
+      bayanganList.push_back(scene().Spawn(bayanganPrefab, spawnPoints[i]->Position()));
     } else {
       log().Warning(fmt::format("Bayangan {} keluar batas, tidak di-spawn.", i));
     }
@@ -28,19 +28,19 @@ void KuswetS2::SpawnBayangan() {
 }
 
 void KuswetS2::TeleportKeBayangan() {
-  const auto chosen = bayanganList_.begin() + random().Index(bayanganList_.size());
+  const auto chosen = bayanganList.begin() + random().Index(bayanganList.size());
   Object& bayangan = **chosen;
   if (!IsInBand(bayangan)) {
     return log().Warning("Bayangan berada di luar batas, teleport dibatalkan.");
   }
   Teleport(object(), bayangan.Position(), efekTeleport);
   bayangan.Destroy();
-  bayanganList_.erase(chosen);
-  if (bayanganList_.empty()) StartCooldown();
+  bayanganList.erase(chosen);
+  if (bayanganList.empty()) StartCooldown();
 }
 
 void KuswetS2::HancurkanSemuaBayangan() {
-  for (Object* bayangan : std::exchange(bayanganList_, {})) {
+  for (Object* bayangan : std::exchange(bayanganList, {})) {
     if (bayangan) bayangan->Destroy();
   }
 }

@@ -28,7 +28,7 @@ class KuswetS2 : public Skill {
   void TeleportKeBayangan();
   void HancurkanSemuaBayangan();
 
-  std::vector<Ref<Object>> bayanganList_;
+  std::vector<Ref<Object>> bayanganList;
 };
 
 }  // namespace game

@@ -53,11 +53,11 @@ void Skill::SetLit(bool lit) {
 void Skill::StartCooldown() {
   if (!OwnsHud()) return;
   SetLit(false);
-  cdCoroutine_ = Run(Cooldown());
+  cdCoroutine = Run(Cooldown());
 }
 
 void Skill::HapusCd() {
-  cdCoroutine_.Stop();
+  cdCoroutine.Stop();
   EndCooldown();
 }
 

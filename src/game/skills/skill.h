@@ -65,7 +65,7 @@ class Skill : public FighterPart {
   float holdSeconds = 0;
 
  private:
-  RoutineHandle cdCoroutine_;
+  RoutineHandle cdCoroutine;
 };
 
 // A skill that needs nothing but its slot.

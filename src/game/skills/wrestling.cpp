@@ -6,15 +6,15 @@ namespace game {
 
 void LempurS1::CekMusuhDiJangkauan() {
   const std::vector<Object*> inReach = EnemiesInReach();
-  if (!inReach.empty()) targetMusuh_ = inReach.front();
+  if (!inReach.empty()) targetMusuh = inReach.front();
   SetLit(!sedangCd && !inReach.empty());
 }
 
 void LempurS1::EksekusiSkill() {
-  if (!targetMusuh_) return;
+  if (!targetMusuh) return;
   Skill::EksekusiSkill();
-  Hold(*targetMusuh_);
-  Run(SkillAngkatDanBanting(targetMusuh_));
+  Hold(*targetMusuh);
+  Run(SkillAngkatDanBanting(targetMusuh));
 }
 
 Routine LempurS1::SkillAngkatDanBanting(Ref<Object> musuh) {

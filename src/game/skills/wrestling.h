@@ -25,7 +25,7 @@ class LempurS1 : public RadiusSkill {
   Routine SkillAngkatDanBanting(Ref<Object> musuh);
 
   // The last one seen in reach.
-  Ref<Object> targetMusuh_;
+  Ref<Object> targetMusuh;
 };
 
 // Stuns and throws those in reach, and counts down only when it is done with them.
