@@ -19,12 +19,12 @@ Routine InternetConnectionChecker::LoopCekKoneksi() {
 
 Routine InternetConnectionChecker::CekKoneksi() {
   constexpr double kBatasWaktu = 5;
-  if (std::exchange(isChecking_, true)) co_return;
+  if (std::exchange(isChecking, true)) co_return;
   const Ping ping = game().Use<Pinger>().Send(game().Use<Settings>().pingTarget);
   const Ticks batas = game().clock().now() + ToTicks(kBatasWaktu);
   while (!ping.Done() && game().clock().now() < batas) co_await NextFrame();
   panelPesan->SetActive(!ping.Done() || ping.Answer() < 0);
-  isChecking_ = false;
+  isChecking = false;
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class InternetConnectionChecker : public Component {
   Routine LoopCekKoneksi();
   Routine CekKoneksi();
 
-  bool isChecking_ = false;
+  bool isChecking = false;
 };
 
 }  // namespace game

@@ -10,10 +10,10 @@ void SiklusIklan::AwalIklanAdmob() {
 }
 
 void SiklusIklan::LoadRewardedAd() {
-  rewardedAd_.reset();
+  rewardedAd.reset();
   const auto loaded = [this](std::unique_ptr<RewardedAd> ad, std::string_view) {
-    rewardedAd_ = std::move(ad);
-    if (rewardedAd_) return RegisterAdEvents();
+    rewardedAd = std::move(ad);
+    if (rewardedAd) return RegisterAdEvents();
     if (aturan_.pesanGagalLoad) log().Info(aturan_.pesanGagalLoad);
     if (aturan_.jedaUlang > 0) After(aturan_.jedaUlang, [this] { LoadRewardedAd(); });
   };
@@ -24,12 +24,12 @@ void SiklusIklan::RegisterAdEvents() {
   const auto muatLagi = [this](double jeda) {
     return [this, jeda] { After(jeda, [this] { LoadRewardedAd(); }); };
   };
-  rewardedAd_->closed.Connect(*this, muatLagi(aturan_.jedaTutup));
-  rewardedAd_->failed.Connect(*this, muatLagi(aturan_.jedaGagal));
+  rewardedAd->closed.Connect(*this, muatLagi(aturan_.jedaTutup));
+  rewardedAd->failed.Connect(*this, muatLagi(aturan_.jedaGagal));
 }
 
 void SiklusIklan::Tayangkan(std::function<void()> ditonton) {
-  if (BisaTampil()) rewardedAd_->Show(std::move(ditonton));
+  if (BisaTampil()) rewardedAd->Show(std::move(ditonton));
 }
 
 void SiklusIklan::BayarSetelah(double seconds, std::function<void()> bayar) {

@@ -28,7 +28,7 @@ class SiklusIklan : public Component {
 
   void AwalIklanAdmob();
   void LoadRewardedAd();
-  bool BisaTampil() const { return rewardedAd_ && rewardedAd_->CanShow(); }
+  bool BisaTampil() const { return rewardedAd && rewardedAd->CanShow(); }
   // Does nothing when no ad can be shown. `ditonton` runs when the ad was watched to its end.
   void Tayangkan(std::function<void()> ditonton);
   // Pays after `seconds`, or sooner when the scene or the game is left first.
@@ -39,7 +39,7 @@ class SiklusIklan : public Component {
   void BayarYangTertunda();
 
   Aturan aturan_;
-  std::unique_ptr<RewardedAd> rewardedAd_;
+  std::unique_ptr<RewardedAd> rewardedAd;
   std::function<void()> tertunda_;
 };
 

@@ -16,34 +16,34 @@ void MisiMedsos::OnStart() {
 
 void MisiMedsos::LoadPlayerData() {
   for (int i = 0; i < kJumlahMisi; ++i) {
-    misiSukses_[i] = keys::MisiMedsosSukses(i).IsOn(prefs());
-    misiDiklaim_[i] = keys::MisiMedsosDiklaim(i).IsOn(prefs());
+    misiSukses[i] = keys::MisiMedsosSukses(i).IsOn(prefs());
+    misiDiklaim[i] = keys::MisiMedsosDiklaim(i).IsOn(prefs());
   }
 }
 
 void MisiMedsos::SavePlayerData() {
   for (int i = 0; i < kJumlahMisi; ++i) {
-    keys::MisiMedsosSukses(i).Write(prefs(), misiSukses_[i]);
-    keys::MisiMedsosDiklaim(i).Write(prefs(), misiDiklaim_[i]);
+    keys::MisiMedsosSukses(i).Write(prefs(), misiSukses[i]);
+    keys::MisiMedsosDiklaim(i).Write(prefs(), misiDiklaim[i]);
   }
   prefs().Save();
 }
 
 void MisiMedsos::UpdateUI(int index) {
   Button& tombol = *btnMisi[index];
-  tombol.SetInteractable(!misiDiklaim_[index]);
-  LabelOf(tombol).text = misiDiklaim_[index]  ? "Hadiah Diklaim ✅"
-                         : misiSukses_[index] ? "Klaim Hadiah"
-                                              : "Klik untuk menyelesaikan";
+  tombol.SetInteractable(!misiDiklaim[index]);
+  LabelOf(tombol).text = misiDiklaim[index]  ? "Hadiah Diklaim ✅"
+                         : misiSukses[index] ? "Klaim Hadiah"
+                                             : "Klik untuk menyelesaikan";
 }
 
 Routine MisiMedsos::JalankanAtauKlaimMisi(int index) {
-  if (!misiSukses_[index]) {
+  if (!misiSukses[index]) {
     game().Use<LinkOpener>().Open(linkMisi[index]);
     co_await Seconds(3);
-    misiSukses_[index] = true;
-  } else if (!misiDiklaim_[index]) {
-    misiDiklaim_[index] = true;
+    misiSukses[index] = true;
+  } else if (!misiDiklaim[index]) {
+    misiDiklaim[index] = true;
     Wallet(prefs()).Credit(Currency::Coin, kHadiah);
     game().speaker().Play("sfx/reward");
     objPanelPesan.Show(

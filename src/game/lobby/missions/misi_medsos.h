@@ -25,8 +25,8 @@ class MisiMedsos : public Component {
   void UpdateUI(int index);
   Routine JalankanAtauKlaimMisi(int index);
 
-  std::array<bool, kJumlahMisi> misiSukses_{};
-  std::array<bool, kJumlahMisi> misiDiklaim_{};
+  std::array<bool, kJumlahMisi> misiSukses{};
+  std::array<bool, kJumlahMisi> misiDiklaim{};
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ Picture ResizeTexture(const Picture& source, const PictureView& view, float dens
 }  // namespace
 
 void FotoProfilManager::OnCreate() {
-  if (!game().dataFolder().empty()) fotoPath_ = game().dataFolder() / "foto_profil.png";
+  if (!game().dataFolder().empty()) fotoPath = game().dataFolder() / "foto_profil.png";
 }
 
 void FotoProfilManager::OnStart() {
@@ -26,13 +26,13 @@ void FotoProfilManager::OnStart() {
 }
 
 void FotoProfilManager::MuatFotoProfil() {
-  if (std::error_code ignored; !std::filesystem::exists(fotoPath_, ignored)) {
+  if (std::error_code ignored; !std::filesystem::exists(fotoPath, ignored)) {
     return log().Info("Belum ada foto profil disimpan.");
   }
-  const std::optional<Picture> foto = LoadPicture(fotoPath_, kSisiTerpanjang);
+  const std::optional<Picture> foto = LoadPicture(fotoPath, kSisiTerpanjang);
   if (!foto) return log().Warning("Gagal memuat gambar dari file.");
   Tampilkan(*foto);
-  log().Info("Foto profil dimuat dari: " + fotoPath_.string());
+  log().Info("Foto profil dimuat dari: " + fotoPath.string());
 }
 
 void FotoProfilManager::PilihFoto() {
@@ -47,9 +47,9 @@ Routine FotoProfilManager::PakaiFoto(std::filesystem::path file) {
   if (!dimuat.Answer()) co_return Tolak("Gambar itu tidak bisa dibuka.");
 
   const Picture foto = ResizeTexture(*dimuat.Answer(), *imageDisplay);
-  if (!fotoPath_.empty()) {
-    if (!SavePng(foto, fotoPath_)) co_return Tolak("Foto gagal disimpan.");
-    log().Info("Foto disimpan di: " + fotoPath_.string());
+  if (!fotoPath.empty()) {
+    if (!SavePng(foto, fotoPath)) co_return Tolak("Foto gagal disimpan.");
+    log().Info("Foto disimpan di: " + fotoPath.string());
   }
   Tampilkan(foto);
   game().speaker().Play("sfx/pop");

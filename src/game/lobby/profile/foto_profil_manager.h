@@ -27,7 +27,7 @@ class FotoProfilManager : public Component {
   void Tolak(std::string pesan);
 
   // Empty for a game that keeps nothing on disk.
-  std::filesystem::path fotoPath_;
+  std::filesystem::path fotoPath;
 };
 
 }  // namespace game

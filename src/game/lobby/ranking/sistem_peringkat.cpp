@@ -34,8 +34,8 @@ void SistemPeringkat::OnStart() {
 
 Routine SistemPeringkat::KirimDataSendiri() {
   co_await AmbilDataDariSheet();
-  if (daftarPemain_.size() >= jumlahMaksPeringkat &&
-      daftarPemain_.back().pangkat >= sendiri_.pangkat) {
+  if (daftarPemain.size() >= jumlahMaksPeringkat &&
+      daftarPemain.back().pangkat >= sendiri_.pangkat) {
     log().Info("Jumlah pemain sudah mencapai batas, dan pangkat tidak cukup tinggi untuk masuk.");
     co_return;
   }
@@ -59,7 +59,7 @@ Routine SistemPeringkat::AmbilDataDariSheet() {
     textInfoProses->text = kGagal;
     co_return;
   }
-  daftarPemain_.clear();
+  daftarPemain.clear();
   std::optional<std::vector<Pemain>> data = BacaListPemain(request.Answer().text);
   if (!data) {
     log().Info("Gagal ambil data: jawaban server tidak dikenali");
@@ -67,11 +67,11 @@ Routine SistemPeringkat::AmbilDataDariSheet() {
     co_return;
   }
   objInfoProses->SetActive(false);
-  daftarPemain_ = std::move(*data);
-  std::ranges::stable_sort(daftarPemain_, std::greater(), &Pemain::pangkat);
-  daftarPemain_.resize(std::min(daftarPemain_.size(), jumlahMaksPeringkat));
+  daftarPemain = std::move(*data);
+  std::ranges::stable_sort(daftarPemain, std::greater(), &Pemain::pangkat);
+  daftarPemain.resize(std::min(daftarPemain.size(), jumlahMaksPeringkat));
   penampil_.Stop();
-  penampil_ = Run(TampilkanPeringkat(daftarPemain_));
+  penampil_ = Run(TampilkanPeringkat(daftarPemain));
 }
 
 Routine SistemPeringkat::TampilkanPeringkat(std::vector<Pemain> daftar) {

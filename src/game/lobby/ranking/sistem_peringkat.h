@@ -35,7 +35,7 @@ class SistemPeringkat : public Component {
   void TambahBaris(std::string teks, Color warna, std::string lencana = {});
 
   Pemain sendiri_;
-  std::vector<Pemain> daftarPemain_;
+  std::vector<Pemain> daftarPemain;
   RoutineHandle penampil_;
 };
 

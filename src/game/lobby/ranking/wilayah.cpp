@@ -9,7 +9,7 @@ namespace game {
 void SistemPeringkatWilayah::OnStart() {
   const int tersimpan = keys::kWilayahPemain.Read(prefs());
   const bool dikenal = IsIndexOf(kNamaWilayah, tersimpan);
-  wilayahAwal_ = wilayahPemain_ = dikenal ? tersimpan : 0;
+  wilayahAwal_ = wilayahPemain = dikenal ? tersimpan : 0;
   TampilkanPilihan(dikenal && keys::kSudahPernahGanti.Read(prefs()) != 0);
   for (int i = 0; i < std::ssize(btnPilihWilayah); ++i) {
     btnPilihWilayah[i]->clicked.Connect(*this, [this, i] { PilihWilayah(i); });
@@ -18,7 +18,7 @@ void SistemPeringkatWilayah::OnStart() {
 }
 
 void SistemPeringkatWilayah::PilihWilayah(int pilihan) {
-  wilayahPemain_ = pilihan;
+  wilayahPemain = pilihan;
   keys::kWilayahPemain.Write(prefs(), pilihan);
   keys::kSudahPernahGanti.Write(prefs(), 1);
   TampilkanPilihan(true);
@@ -27,12 +27,12 @@ void SistemPeringkatWilayah::PilihWilayah(int pilihan) {
 void SistemPeringkatWilayah::TampilkanPilihan(bool sudahMemilih) {
   objPanelPilihWilayah->SetActive(!sudahMemilih);
   btnGantiWinlayah->SetActive(sudahMemilih);
-  textWilayah->text = sudahMemilih ? kNamaWilayah[wilayahPemain_] : "Belum dipilih";
-  objInfoPindah->SetActive(wilayahPemain_ != wilayahAwal_);
+  textWilayah->text = sudahMemilih ? kNamaWilayah[wilayahPemain] : "Belum dipilih";
+  objInfoPindah->SetActive(wilayahPemain != wilayahAwal_);
 }
 
 const std::string& SistemPeringkatWilayah::UrlAPI() const {
-  return game().Use<Settings>().url_Wilayah[wilayahPemain_];
+  return game().Use<Settings>().url_Wilayah[wilayahPemain];
 }
 
 void BayarGantiWilayah::ButtonBayarWilayah() {

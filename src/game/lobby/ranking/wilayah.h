@@ -29,7 +29,7 @@ class SistemPeringkatWilayah : public SistemPeringkat {
   const std::string& UrlAPI() const override;
   void TampilkanPilihan(bool sudahMemilih);
 
-  int wilayahPemain_ = 0;
+  int wilayahPemain = 0;
   int wilayahAwal_ = 0;
 };
 

@@ -62,7 +62,7 @@ void ShopKarakter::AksiKarakter(int pilihan) {
     TampilkanPesan(fmt::format("Karakter {} sekarang digunakan!", kRoster[pilihan].name));
     return;
   }
-  indexKarakterDipilih_ = pilihan;
+  indexKarakterDipilih = pilihan;
   panelKonfirmasiPembayaran->SetActive(true);
   LabelOf(*btnPakaiCoin).text = std::to_string(hargaCoin);
   LabelOf(*btnPakaiDiamond).text = std::to_string(hargaDiamond);
@@ -73,7 +73,7 @@ void ShopKarakter::BeliDenganCoin() { Beli(Currency::Coin, hargaCoin, "Coin"); }
 void ShopKarakter::BeliDenganDiamond() { Beli(Currency::Diamond, hargaDiamond, "Diamond"); }
 
 void ShopKarakter::Beli(Currency currency, int harga, std::string_view metode) {
-  if (indexKarakterDipilih_ == -1) return;
+  if (indexKarakterDipilih == -1) return;
   if (Pay(*this, currency, harga)) {
     BerhasilBeliKarakter(metode);
   } else {
@@ -83,7 +83,7 @@ void ShopKarakter::Beli(Currency currency, int harga, std::string_view metode) {
 }
 
 void ShopKarakter::BerhasilBeliKarakter(std::string_view metode) {
-  const int karakter = std::exchange(indexKarakterDipilih_, -1);
+  const int karakter = std::exchange(indexKarakterDipilih, -1);
   keys::KarakterTelahBeli(karakter).Write(prefs(), 1);
   prefs().Save();
   Refresh('0');

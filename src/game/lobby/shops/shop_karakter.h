@@ -42,7 +42,7 @@ class ShopKarakter : public Component {
   void TampilkanPesan(std::string pesan);
 
   // The fighter that waits to be paid for, or -1.
-  int indexKarakterDipilih_ = -1;
+  int indexKarakterDipilih = -1;
 };
 
 }  // namespace game

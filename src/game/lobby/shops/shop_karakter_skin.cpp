@@ -15,28 +15,28 @@ void ShopKarakterSkin::OnCreate() {
 
 void ShopKarakterSkin::Refresh() {
   panelPesan.Hide();
-  indexKarakter_ = scene().Instance<ShopKarakter>()->pilihanKarakter;
+  indexKarakter = scene().Instance<ShopKarakter>()->pilihanKarakter;
   const int jumlahSkin = std::ssize(DaftarSkin());
-  indexSkin_ =
-      std::clamp(keys::SkinAktif(indexKarakter_).Read(prefs()), kDefaultLook, jumlahSkin - 1);
+  indexSkin =
+      std::clamp(keys::SkinAktif(indexKarakter).Read(prefs()), kDefaultLook, jumlahSkin - 1);
   btnNextSkin->SetInteractable(jumlahSkin > 0);
   btnPrevSkin->SetInteractable(jumlahSkin > 0);
   TampilkanSkin();
 }
 
 bool ShopKarakterSkin::SkinSudahDibeli() const {
-  return indexSkin_ == kDefaultLook || keys::BeliSkin(indexKarakter_, indexSkin_).IsOn(prefs());
+  return indexSkin == kDefaultLook || keys::BeliSkin(indexKarakter, indexSkin).IsOn(prefs());
 }
 
 void ShopKarakterSkin::TampilkanSkin() {
-  const bool digunakan = keys::SkinAktif(indexKarakter_).Read(prefs()) == indexSkin_;
-  if (indexSkin_ == kDefaultLook) {
+  const bool digunakan = keys::SkinAktif(indexKarakter).Read(prefs()) == indexSkin;
+  if (indexSkin == kDefaultLook) {
     ShowStatus(*textHargaSkin, "-");
     textBtnAksiSkin->text = digunakan ? "Digunakan" : "Gunakan Default";
-    GantiSpriteSkin(daftarSpriteDefaultKarakter[indexKarakter_]);
+    GantiSpriteSkin(daftarSpriteDefaultKarakter[indexKarakter]);
     return;
   }
-  const Skin& skin = DaftarSkin()[indexSkin_];
+  const Skin& skin = DaftarSkin()[indexSkin];
   if (SkinSudahDibeli()) {
     ShowStatus(*textHargaSkin, "Telah dibeli");
     textBtnAksiSkin->text = digunakan ? "Digunakan" : "Gunakan";
@@ -49,9 +49,9 @@ void ShopKarakterSkin::TampilkanSkin() {
 
 void ShopKarakterSkin::GantiSkin(int arah) {
   const int terakhir = std::ssize(DaftarSkin()) - 1;
-  indexSkin_ += arah;
-  if (indexSkin_ < kDefaultLook) indexSkin_ = terakhir;
-  if (indexSkin_ > terakhir) indexSkin_ = kDefaultLook;
+  indexSkin += arah;
+  if (indexSkin < kDefaultLook) indexSkin = terakhir;
+  if (indexSkin > terakhir) indexSkin = kDefaultLook;
   TampilkanSkin();
 }
 
@@ -66,15 +66,15 @@ void ShopKarakterSkin::GantiSpriteSkin(const std::string& spriteBaru) {
 void ShopKarakterSkin::AksiTombol() { SkinSudahDibeli() ? GunakanSkin() : BeliSkin(); }
 
 void ShopKarakterSkin::GunakanSkin() {
-  PutInUse(*this, keys::SkinAktif(indexKarakter_), indexSkin_);
+  PutInUse(*this, keys::SkinAktif(indexKarakter), indexSkin);
   panelPesan.ShowFor(kShopMessageSeconds,
-                     indexSkin_ == kDefaultLook ? "Default skin digunakan!" : "Skin digunakan!");
+                     indexSkin == kDefaultLook ? "Default skin digunakan!" : "Skin digunakan!");
   TampilkanSkin();
 }
 
 void ShopKarakterSkin::BeliSkin() {
-  if (BuyForDiamonds(*this, DaftarSkin()[indexSkin_].hargaDiamond,
-                     keys::BeliSkin(indexKarakter_, indexSkin_), panelPesan,
+  if (BuyForDiamonds(*this, DaftarSkin()[indexSkin].hargaDiamond,
+                     keys::BeliSkin(indexKarakter, indexSkin), panelPesan,
                      "Skin berhasil dibeli!")) {
     TampilkanSkin();
   }

@@ -36,7 +36,7 @@ class ShopKarakterSkin : public Component {
  private:
   static constexpr int kDefaultLook = -1;
 
-  const std::vector<Skin>& DaftarSkin() const { return daftarKarakter[indexKarakter_].daftarSkin; }
+  const std::vector<Skin>& DaftarSkin() const { return daftarKarakter[indexKarakter].daftarSkin; }
   bool SkinSudahDibeli() const;
   void TampilkanSkin();
   void GantiSkin(int arah);
@@ -45,8 +45,8 @@ class ShopKarakterSkin : public Component {
   void GunakanSkin();
   void BeliSkin();
 
-  int indexKarakter_ = 0;
-  int indexSkin_ = kDefaultLook;
+  int indexKarakter = 0;
+  int indexSkin = kDefaultLook;
 };
 
 }  // namespace game
