@@ -155,10 +155,10 @@ Object& AddMenu(const Online& online) {
   Object& menu = AddCanvas(online.scene.Add("Menu"), "panelMenu", kMenuDepth);
   auto& login = online.AddComponent<BuatDanGabungRoom>("BuatDanGabungRoom");
   auto& connector = online.AddComponent<PhotonServerConnector>("PhotonServerConnector");
-  login.spawnKarakterPrefabs = online.slots;
+  login.SpawnKarakterPrefabs = online.slots;
   login.objPanelPesan =
       AddNotice(online.messages, "objPanelPesan", "isiPesan", "Perhatian", "icons/pencil");
-  connector.buatDanGabungRoom = login;
+  connector.BuatDanGabungRoom = login;
   // Among the menu's pages, so that it does not lie over a match.
   Object& toasts = AddBox(menu, "PesanServer", Place::Inset(0, -104, 0, 0));
   connector.objPanelPesan = AddToast(toasts, "objPanelPesan", "textIsiPesan");

@@ -116,12 +116,12 @@ Object& AddTeamMatch(const Online& online) {
   panel.Add<StartBattlePanelOn>().objPanelStart = AddStartBanner(hud, "objPanelStart");
 
   SpawnKarakterPrefabs& slots = online.slots;
-  slots.photonPlayerCameraFollow = AddFollowCamera(online.scene, hud.zoom, {0, kStandingHeight});
+  slots.PhotonPlayerCameraFollow = AddFollowCamera(online.scene, hud.zoom, {0, kStandingHeight});
   slots.spawnPointTim1 = AddPoint(slots.object(), "spawnPoint", 1, kSpawnX);
   slots.spawnPointTim2 = AddPoint(slots.object(), "spawnPoint", 2, kSpawnX);
 
   auto& manager = online.AddComponent<PhotonGameplayManager>("PhotonGameplayManager");
-  manager.spawnKarakterPrefabs = slots;
+  manager.SpawnKarakterPrefabs = slots;
   AddScore(hud, manager);
   AddFaults(online, hud, manager);
   manager.objPanelWinner = AddResult(hud, Hasil::Winner, "Winner");

@@ -108,8 +108,8 @@ void AddTower(const Online& online, int tim, const Hud& hud, PhotonGameplayManag
                                  {Collapse(sprite), Tower::kHancur, Entry::Flag, 1}});
 
   Tower& tower = tim == 1 ? static_cast<Tower&>(root.Add<TowerTim1>()) : root.Add<TowerTim2>();
-  tower.photonGameplayManager = manager;
-  tower.photonPlayerCameraFollow = online.slots.photonPlayerCameraFollow;
+  tower.PhotonGameplayManager = manager;
+  tower.PhotonPlayerCameraFollow = online.slots.PhotonPlayerCameraFollow;
   tower.jumlahMaxDarah = kTowerHealth;
   tower.healthBar = AddTowerBar(root, hud, tim);
   tower.prbTextDarah = TextDarah();

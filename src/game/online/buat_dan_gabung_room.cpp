@@ -82,7 +82,7 @@ void BuatDanGabungRoom::OnJoinedRoom() {
   statusText->text = "Berhasil gabung ke room!";
   objPanelLogin->SetActive(false);
   objPanelLobby->SetActive(true);
-  spawnKarakterPrefabs->MulaiSemuaSistem();
+  SpawnKarakterPrefabs->MulaiSemuaSistem();
 }
 
 void BuatDanGabungRoom::ButtonKeluarDariRoom() {
@@ -105,7 +105,7 @@ void PhotonServerConnector::GenerateButtons() {
 void PhotonServerConnector::ConnectToServer(int server) {
   currentServerID = server;
   // Any automatic attempt is replaced by this one.
-  buatDanGabungRoom->sedangMenghubungkan = false;
+  BuatDanGabungRoom->sedangMenghubungkan = false;
   objPanelHubungkeServer->SetActive(true);
   ShowLog("Menghubungkan ke server...");
   Connect(game(), server);
@@ -117,8 +117,8 @@ void PhotonServerConnector::OnConnectedToMaster() {
   ShowLog("Berhasil terhubung ke server.");
   objPanelHubungkeServer->SetActive(false);
   const int chosen = std::exchange(currentServerID, -1);
-  if (chosen >= 0 && !buatDanGabungRoom->sedangMenghubungkan) {
-    buatDanGabungRoom->currentAppIDIndex = chosen;
+  if (chosen >= 0 && !BuatDanGabungRoom->sedangMenghubungkan) {
+    BuatDanGabungRoom->currentAppIDIndex = chosen;
   }
 }
 

@@ -11,7 +11,7 @@ namespace game {
 // The connection lasts as long as it does.
 class BuatDanGabungRoom : public RoomComponent {
  public:
-  Ref<SpawnKarakterPrefabs> spawnKarakterPrefabs;
+  Ref<game::SpawnKarakterPrefabs> SpawnKarakterPrefabs;
   Ref<InputField> roomNameInputField;
   Ref<Label> statusText;
   Ref<Button> createRoomButton;
@@ -51,7 +51,7 @@ class BuatDanGabungRoom : public RoomComponent {
 // One button for each server, and the messages about the connection.
 class PhotonServerConnector : public RoomComponent {
  public:
-  Ref<BuatDanGabungRoom> buatDanGabungRoom;
+  Ref<game::BuatDanGabungRoom> BuatDanGabungRoom;
   Ref<Object> objPanelHubungkeServer;
   Ref<Object> buttonParent;
   Template buttonPrefab;

@@ -5,7 +5,7 @@
 namespace game {
 
 bool PengawasKoneksi::MatchIsOn() const {
-  return manager->spawnKarakterPrefabs->HasStarted() && !manager->IsDecided();
+  return manager->SpawnKarakterPrefabs->HasStarted() && !manager->IsDecided();
 }
 
 void PengawasKoneksi::OnDisconnected(DisconnectCause cause) {
@@ -17,7 +17,7 @@ void PengawasKoneksi::OnDisconnected(DisconnectCause cause) {
 void PengawasKoneksi::OnPlayerLeft(const RoomPlayer& player) {
   if (!MatchIsOn()) return;
   const std::string news = TidyName(player.nickname) + " keluar dari pertandingan.";
-  const SpawnKarakterPrefabs& slots = *manager->spawnKarakterPrefabs;
+  const SpawnKarakterPrefabs& slots = *manager->SpawnKarakterPrefabs;
   const auto own = slots.OwnSeat();
   if (own && slots.PlayersIn(OtherTeam(own->tim)) == 0) {
     panelLawanKeluar.Show(news + " Hancurkan tower lawan untuk menang!");

@@ -22,7 +22,7 @@ void PhotonGameplayManager::UpdateKillText() {
 
 bool PhotonGameplayManager::Decide() {
   if (std::exchange(decided_, true)) return false;
-  seat_ = spawnKarakterPrefabs->OwnSeat();
+  seat_ = SpawnKarakterPrefabs->OwnSeat();
   return true;
 }
 

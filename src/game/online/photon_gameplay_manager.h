@@ -7,7 +7,7 @@ namespace game {
 // Counts the kills, which only show, and pays the local player when a tower has fallen.
 class PhotonGameplayManager : public Component {
  public:
-  Ref<SpawnKarakterPrefabs> spawnKarakterPrefabs;
+  Ref<game::SpawnKarakterPrefabs> SpawnKarakterPrefabs;
   int jumlahKillTim1 = 0;
   int jumlahKillTim2 = 0;
   Ref<Label> textKillTim1;

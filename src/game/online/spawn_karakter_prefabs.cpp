@@ -31,7 +31,7 @@ void SpawnKarakterPrefabs::OnStart() {
 
 void SpawnKarakterPrefabs::MulaiSemuaSistem() {
   started_ = false;
-  maxPlayersPerTeam_ = std::min((rooms().Room()->maxPlayers + 1) / 2, kMostSlotsPerTeam);
+  maxPlayersPerTeam = std::min((rooms().Room()->maxPlayers + 1) / 2, kMostSlotsPerTeam);
   rooms().SetProperty(kKarakterDipilih, PilihanKarakter(prefs()));
   UpdateButtons();
   autoPilih_ = Run(AutoPilihSetelahDelay());
@@ -73,14 +73,14 @@ int SpawnKarakterPrefabs::PlayersIn(int tim) const {
 void SpawnKarakterPrefabs::AutoPilihPosisi() {
   std::vector<Seat> free;
   for (const auto& [seat, button] : SlotButtons()) {
-    if (seat.index < maxPlayersPerTeam_ && !Occupant(seat)) free.push_back(seat);
+    if (seat.index < maxPlayersPerTeam && !Occupant(seat)) free.push_back(seat);
   }
   if (!free.empty()) PilihTim(random().Pick(free));
 }
 
 void SpawnKarakterPrefabs::PilihTim(Seat seat) {
   const auto own = OwnSeat();
-  if (claiming_ || started_ || PlayersIn(seat.tim) >= maxPlayersPerTeam_) return;
+  if (claiming_ || started_ || PlayersIn(seat.tim) >= maxPlayersPerTeam) return;
   if (!own || own->tim != seat.tim) Claim(seat);
 }
 
@@ -98,7 +98,7 @@ void SpawnKarakterPrefabs::Claim(Seat seat) {
 }
 
 void SpawnKarakterPrefabs::UpdateTimButtonsRPC(const RoomPlayer& sender, Seat seat) {
-  if (started_ || seat.index >= maxPlayersPerTeam_) return;
+  if (started_ || seat.index >= maxPlayersPerTeam) return;
   const RoomPlayer* occupant = Occupant(seat);
   const bool granted = !occupant || occupant->id == sender.id;
   if (granted) seats_[sender.id] = seat;
@@ -122,11 +122,11 @@ void SpawnKarakterPrefabs::OnOwnClaimAnswered(bool granted) {
 
 void SpawnKarakterPrefabs::UpdateButtons() {
   for (const auto& [seat, button] : SlotButtons()) {
-    button->object().SetActive(seat.index < maxPlayersPerTeam_);
+    button->object().SetActive(seat.index < maxPlayersPerTeam);
     button->SetInteractable(!Occupant(seat));
   }
-  mulaiButton->SetInteractable(PlayersIn(1) == maxPlayersPerTeam_ &&
-                               PlayersIn(2) == maxPlayersPerTeam_);
+  mulaiButton->SetInteractable(PlayersIn(1) == maxPlayersPerTeam &&
+                               PlayersIn(2) == maxPlayersPerTeam);
 }
 
 void SpawnKarakterPrefabs::Spawn_Karakter() {
@@ -142,7 +142,7 @@ void SpawnKarakterPrefabs::SpawnKarakter(Seat seat) {
                                    (seat.tim == 1 ? spawnPointTim1 : spawnPointTim2)->Position());
   if (!fighter) return;
   fighter->Get<PhotonPlayerData>().urutanDiTim = seat.index;
-  photonPlayerCameraFollow->objectTargetPlayer = fighter;
+  PhotonPlayerCameraFollow->objectTargetPlayer = fighter;
 }
 
 // One fighter for each seated player, of that player's team, once the match has started.

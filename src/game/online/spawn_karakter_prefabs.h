@@ -33,7 +33,7 @@ class SpawnKarakterPrefabs : public RoomComponent {
   Ref<Object> spawnPointTim1;
   Ref<Object> spawnPointTim2;
   Ref<NetworkScene> network;
-  Ref<PhotonPlayerCameraFollow> photonPlayerCameraFollow;
+  Ref<game::PhotonPlayerCameraFollow> PhotonPlayerCameraFollow;
   Ref<Button> mulaiButton;
 
   // On entering a room.
@@ -65,7 +65,7 @@ class SpawnKarakterPrefabs : public RoomComponent {
   }
   std::vector<std::pair<Seat, Button*>> SlotButtons() const;
 
-  int maxPlayersPerTeam_ = 0;
+  int maxPlayersPerTeam = 0;
   std::map<PlayerId, Seat> seats_;
   bool claiming_ = false;
   bool started_ = false;

@@ -21,7 +21,7 @@ void Tower::OnContactBegin(Object& other) {
 void Tower::KuranginDarah(float dmg) { ViewOf(*this).Send(calls::kKirimKuranginDarahTower, dmg); }
 
 void Tower::KirimKuranginDarah(float dmg) {
-  if (!photonGameplayManager->spawnKarakterPrefabs->HasStarted()) return;
+  if (!PhotonGameplayManager->SpawnKarakterPrefabs->HasStarted()) return;
   jumlahDarah = std::max(jumlahDarah - dmg, 0.f);
   healthBar->UpdateHealthBar(jumlahDarah / jumlahMaxDarah);
   SpawnTextDarah(prbTextDarah, object(), HealthChange::Loss, dmg);
@@ -30,8 +30,8 @@ void Tower::KirimKuranginDarah(float dmg) {
   if (jumlahDarah > 0 || std::exchange(sedangDead, true)) return;
 
   anim.SetBool(kHancur, true);
-  if (!photonGameplayManager->Decide()) return;
-  photonPlayerCameraFollow->objectTargetPlayer = object();
+  if (!PhotonGameplayManager->Decide()) return;
+  PhotonPlayerCameraFollow->objectTargetPlayer = object();
   notifHancur->SetActive(true);
   After(kJedaAkhir, [this] { JedaAkhir(); });
 }

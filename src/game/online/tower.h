@@ -14,8 +14,8 @@ class Tower : public Component {
   static constexpr float kJedaAkhir = 5;
 
   const int tim;
-  Ref<PhotonGameplayManager> photonGameplayManager;
-  Ref<PhotonPlayerCameraFollow> photonPlayerCameraFollow;
+  Ref<game::PhotonGameplayManager> PhotonGameplayManager;
+  Ref<game::PhotonPlayerCameraFollow> PhotonPlayerCameraFollow;
   Ref<HealthBar> healthBar;
   float jumlahDarah = 0;
   float jumlahMaxDarah = 1000;
@@ -41,7 +41,7 @@ class TowerTim1 : public Tower {
   TowerTim1() : Tower(1) {}
 
  private:
-  void JedaAkhir() override { photonGameplayManager->Tim2Win(); }
+  void JedaAkhir() override { PhotonGameplayManager->Tim2Win(); }
 };
 
 class TowerTim2 : public Tower {
@@ -49,7 +49,7 @@ class TowerTim2 : public Tower {
   TowerTim2() : Tower(2) {}
 
  private:
-  void JedaAkhir() override { photonGameplayManager->Tim1Win(); }
+  void JedaAkhir() override { PhotonGameplayManager->Tim1Win(); }
 };
 
 }  // namespace game
