@@ -109,7 +109,7 @@ Object& AddScoop(const Prison& prison) {
 
 void AddCoins(const Prison& prison, PruwikHealth& pruwik) {
   pruwik.prefabCoin = {"prefabCoin", BuildCoin};
-  pruwik.menagDaripruwek->objSerokcoin = AddScoop(prison);
+  pruwik.MenagDaripruwek->objSerokcoin = AddScoop(prison);
   AddCounter(prison);
   AddBroom(prison);
 }

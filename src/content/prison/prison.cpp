@@ -111,14 +111,14 @@ void BuildPenjara(Scene& scene) {
   AddCell(root);
 
   PruwikHealth& pruwik = AddPruwik(frame);
-  pruwik.menagDaripruwek = frame.AddComponent<MenagDaripruwek>("MenagDaripruwek");
+  pruwik.MenagDaripruwek = frame.AddComponent<MenagDaripruwek>("MenagDaripruwek");
   AddHealthBar(pruwik);
   AddCoins(frame, pruwik);
   AddBombs(frame);
   AddGuns(frame);
   AddAd(frame);
 
-  AddWaysOut(frame, waysOut, *pruwik.menagDaripruwek);
+  AddWaysOut(frame, waysOut, *pruwik.MenagDaripruwek);
 }
 
 }  // namespace content

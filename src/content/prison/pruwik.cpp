@@ -156,7 +156,7 @@ void AddVoice(PruwikHealth& health) {
   Object& pruwik = health.object();
   health.suaraDead = AddSound(pruwik, "suaraDead", "voice/dead/pruwik");
   auto& voice = pruwik.Add<LoopingSuaraPruwik>();
-  voice.pruwikHealth = health;
+  voice.PruwikHealth = health;
   voice.suara01 = AddSound(pruwik, "suara01", "voice/taunt/pruwik-1");
   voice.suara02 = AddSound(pruwik, "suara02", "voice/taunt/pruwik-2");
   voice.jedaAwal = 1.5f;

@@ -25,7 +25,7 @@ void PruwikHealth::KuranginDarah(float dmg) {
   suaraDead->Play();
   sedangDead = true;
   anim->SetBool("mati", true);
-  menagDaripruwek->WinEsekusi();
+  MenagDaripruwek->WinEsekusi();
 }
 
 void PruwikHealth::AktifkanEfekLuka() {

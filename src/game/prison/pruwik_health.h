@@ -21,7 +21,7 @@ class MenagDaripruwek : public Component {
 // The prisoner's health. Hits go on counting for coins after it has run out.
 class PruwikHealth : public HealthBar {
  public:
-  Ref<MenagDaripruwek> menagDaripruwek;
+  Ref<game::MenagDaripruwek> MenagDaripruwek;
   Template prefabCoin;
   float jarakSpawnCoin = 0.5f;
   Ref<Animator> anim;

@@ -17,10 +17,10 @@ class TeleportJikaKeluarMap : public ArenaGuard {
 
 class LoopingSuaraPruwik : public VoiceLoop {
  public:
-  Ref<PruwikHealth> pruwikHealth;
+  Ref<game::PruwikHealth> PruwikHealth;
 
  private:
-  bool MaySpeak() const override { return !pruwikHealth->sedangDead; }
+  bool MaySpeak() const override { return !PruwikHealth->sedangDead; }
 };
 
 }  // namespace game
