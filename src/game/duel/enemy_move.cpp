@@ -40,7 +40,7 @@ float Towards(const Object& from, const Object& to) {
 }  // namespace
 
 void EnemyMove::OnStart() {
-  rb_ = object().Get<Body>();
+  rb = object().Get<Body>();
   CariTarget();
   object().ForEachComponent([this](Component& each) {
     if (auto* skill = dynamic_cast<VillainSkill*>(&each)) {
@@ -54,7 +54,7 @@ void EnemyMove::OnFrame(float) {
   if (modeBantai) return;
   if (sedangDiUltimate || isFrozen) {
     anim->SetBool(parameters::kJalan, false);
-    rb_->velocity = {};
+    rb->velocity = {};
     return;
   }
 
@@ -97,7 +97,7 @@ void EnemyMove::IkutiTarget() {
   if (jarakSaatIni >= batassJarakKeTarget) {
     Walk(Towards(object(), *target));
   } else {
-    rb_->velocity.x = 0;
+    rb->velocity.x = 0;
     sedangJalan = false;
   }
   const auto band = std::ranges::lower_bound(kBands, jarakSaatIni, {}, &Band::reach);
@@ -112,7 +112,7 @@ void EnemyMove::Eksekusi(Slot slot) {
 }
 
 void EnemyMove::Walk(float arah) {
-  rb_->velocity.x = arah * kecepatan;
+  rb->velocity.x = arah * kecepatan;
   Flip(arah);
   sedangJalan = true;
 }

@@ -49,7 +49,7 @@ class EnemyMove : public Component {
   void Walk(float arah);
   void Flip(float arah);
 
-  Ref<Body> rb_;
+  Ref<Body> rb;
   std::array<Family, kVillainFamilies> families_;
 };
 

@@ -34,23 +34,23 @@ void KarakterBisaDipukul::Dipukul(Vec2 titik) {
 
 void CameraShake::OnFrame(float dt) {
   Vec2 getar;
-  if (currentShakeDuration_ > 0) {
+  if (currentShakeDuration > 0) {
     getar = random().InsideUnitCircle() * shakeMagnitude;
-    currentShakeDuration_ -= dt;
+    currentShakeDuration -= dt;
   }
-  object().SetPosition(originalPosition_ + getar);
+  object().SetPosition(originalPosition + getar);
 }
 
 void PegangDanLempar::OnStart() {
-  rb_ = object().Get<Body>();
-  cameraShake_ = scene().Instance<Camera>()->object().Find<CameraShake>();
+  rb = object().Get<Body>();
+  cameraShake = scene().Instance<Camera>()->object().Find<CameraShake>();
 }
 
 void PegangDanLempar::Pegang() {
-  rb_->velocity = ayunan_ = {};
-  rb_->gravityScale = 0;
-  rb_->fixedRotation = true;
-  sedangDilempar_ = false;
+  rb->velocity = ayunan_ = {};
+  rb->gravityScale = 0;
+  rb->fixedRotation = true;
+  sedangDilempar = false;
   titikPegang_ = object().Position();
 }
 
@@ -62,11 +62,11 @@ void PegangDanLempar::Seret(Vec2 tujuan) {
   }
   // After a tap the punch's push is let go with the finger; it must not bend a real throw.
   constexpr float kLongestTap = 0.5f;
-  if (Distance(titikPegang_, tujuan) > kLongestTap) rb_->velocity = {};
+  if (Distance(titikPegang_, tujuan) > kLongestTap) rb->velocity = {};
 
   const Shape kotak = Shape::Box(object().Get<Collider>().Bounds().Size());
   const bool bebas = game().physics().Overlap(kotak, tujuan, layerTembok).empty();
-  rb_->MoveTo(bebas ? tujuan : posisi);
+  rb->MoveTo(bebas ? tujuan : posisi);
 }
 
 // The body catches up with the finger in a single step, often just before the lift is reported.
@@ -80,8 +80,8 @@ Vec2 PegangDanLempar::ArahLempar(Vec2 tujuan) const {
 }
 
 void PegangDanLempar::Lepas(Vec2 tujuan) {
-  rb_->gravityScale = 1;
-  rb_->fixedRotation = false;
+  rb->gravityScale = 1;
+  rb->fixedRotation = false;
   const Vec2 arah = ArahLempar(tujuan);
   if (anim) anim->SetTrigger("mental");
   if (arah.x != 0) {
@@ -89,17 +89,17 @@ void PegangDanLempar::Lepas(Vec2 tujuan) {
     object().angle = 0;
   }
   if (arah != Vec2{}) game().speaker().Play("sfx/throw");
-  rb_->AddImpulse(arah * forceMultiplier);
-  sedangDilempar_ = true;
+  rb->AddImpulse(arah * forceMultiplier);
+  sedangDilempar = true;
 }
 
 void PegangDanLempar::OnCollision(const Collision& collision) {
-  if (!sedangDilempar_ || !(collision.other.layer & layerTembok)) return;
-  sedangDilempar_ = false;
+  if (!sedangDilempar || !(collision.other.layer & layerTembok)) return;
+  sedangDilempar = false;
   suaraTembok->Play();
-  if (cameraShake_) cameraShake_->Shake();
-  const Vec2 pantul = rb_->velocity - collision.normal * (2 * Dot(rb_->velocity, collision.normal));
-  rb_->velocity = pantul * 0.1f;
+  if (cameraShake) cameraShake->Shake();
+  const Vec2 pantul = rb->velocity - collision.normal * (2 * Dot(rb->velocity, collision.normal));
+  rb->velocity = pantul * 0.1f;
   Lukai(object(), prbEfekPecahanBatu);
 }
 

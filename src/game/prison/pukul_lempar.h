@@ -27,14 +27,14 @@ class CameraShake : public Component {
   float shakeDuration = 0.5f;
   float shakeMagnitude = 0.2f;
 
-  void Shake() { currentShakeDuration_ = shakeDuration; }
+  void Shake() { currentShakeDuration = shakeDuration; }
 
-  void OnStart() override { originalPosition_ = object().Position(); }
+  void OnStart() override { originalPosition = object().Position(); }
   void OnFrame(float dt) override;
 
  private:
-  Vec2 originalPosition_;
-  float currentShakeDuration_ = 0;
+  Vec2 originalPosition;
+  float currentShakeDuration = 0;
 };
 
 // Add it before `KarakterBisaDipukul`: a press is both a grab and a punch, and a grab stops the
@@ -56,9 +56,9 @@ class PegangDanLempar : public BisaDiseret {
   void Lepas(Vec2 tujuan) override;
   Vec2 ArahLempar(Vec2 tujuan) const;
 
-  Ref<Body> rb_;
-  Ref<CameraShake> cameraShake_;
-  bool sedangDilempar_ = false;
+  Ref<Body> rb;
+  Ref<CameraShake> cameraShake;
+  bool sedangDilempar = false;
   Vec2 titikPegang_;
   // The latest pull of the finger, and when it was.
   Vec2 ayunan_;
