@@ -68,10 +68,10 @@ Button& AddClassicOptions(const Lobby& lobby, ModeClasssic& classic) {
   classic.sliderTingkatKemampuanEnemy = options.slider;
   classic.textInfoKemampuan =
       AddLabel(options.display, "textInfoKemampuan", Place::Fill(6), "", Bold(34, kYellow.flat));
-  constexpr int kLevels = ModeClasssic::kNamaKemampuan.size();
+  constexpr int kLevels = ModeClasssic::namaKemampuan.size();
   for (int level = 0; level < kLevels; ++level) {
     Object& stop = AddStop(options.slider, static_cast<float>(level) / (kLevels - 1),
-                           ModeClasssic::kNamaKemampuan[level]);
+                           ModeClasssic::namaKemampuan[level]);
     for (int star = 0; star <= level; ++star) {
       const Vec2 at{14.f * static_cast<float>(2 * star - level), -46};
       AddIcon(stop, "bintang", {kCentre, at, {30, 30}}, "icons/star");

@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-constexpr int kTertinggi = ModeClasssic::kNamaKemampuan.size() - 1;
+constexpr int kTertinggi = ModeClasssic::namaKemampuan.size() - 1;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void ModeClasssic::OnSliderChanged(int nilai) {
 
 void ModeClasssic::UpdateTextInfo(int nilai) {
   textInfoKemampuan->text =
-      fmt::format("Tingkat: {}", kNamaKemampuan[std::clamp(nilai, 0, kTertinggi)]);
+      fmt::format("Tingkat: {}", namaKemampuan[std::clamp(nilai, 0, kTertinggi)]);
 }
 
 }  // namespace game

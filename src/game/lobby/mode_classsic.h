@@ -11,8 +11,8 @@ namespace game {
 // is saved here: the duel's own first save does that.
 class ModeClasssic : public Component {
  public:
-  static constexpr std::array<const char*, 4> kNamaKemampuan{"Normal", "Sulit", "Cukup Sulit",
-                                                             "Dewa Pruwik"};
+  static constexpr std::array<const char*, 4> namaKemampuan{"Normal", "Sulit", "Cukup Sulit",
+                                                            "Dewa Pruwik"};
 
   Ref<Slider> sliderTingkatKemampuanEnemy;
   Ref<Label> textInfoKemampuan;

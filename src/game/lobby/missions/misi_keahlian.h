@@ -11,11 +11,12 @@ class MisiKeahlian : public DaftarMisi {
  public:
   int hadiahAwal = 2500;
   int kenaikanPerMisi = 500;
+  static constexpr const auto& namaPeringkat = kNamaPeringkat;
 
   static inline const keys::Int& PANGKAT_KEY = keys::kPangkat;
 
   MisiKeahlian()
-      : DaftarMisi({.jumlahMisi = kNamaPeringkat.size() * kMisiPerKelompok,
+      : DaftarMisi({.jumlahMisi = namaPeringkat.size() * kMisiPerKelompok,
                     .nomorPertama = 105,
                     .mataUang = Currency::Coin,
                     .statusSelesai = "Misi selesai!"}) {}
