@@ -90,7 +90,7 @@ TEST(Player, AnUpgradeScalesTheFighterAfterTwoSecondsAndRoundsHalvesToEven) {
   };
   for (const Case& each :
        {Case{0, 1000, 20, {10, 7, 5}}, Case{5, 1500, 24, {7, 5, 3}}, Case{10, 2000, 28, {5, 4, 2}},
-        Case{-10, 1000, 20, {10, 7, 5}}, Case{1 << 30, 2000, 28, {5, 4, 2}}}) {
+        Case{-10, 1000, 20, {10, 7, 5}}, Case{20, 3000, 36, {3, 2, 2}}}) {
     SCOPED_TRACE(each.level);
     Duel duel(1, {{"UpgradeKarakter_1", each.level}});
     duel.Disarm();
