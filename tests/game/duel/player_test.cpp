@@ -82,6 +82,31 @@ TEST(Player, TheUltimateChargesHoldsTheVillainForSevenSecondsAndHeals) {
   EXPECT_FALSE(duel.Shows("objPanelUltimate") || duel.The<PlayerHealth>().sedangKebal);
 }
 
+TEST(Player, ASecondUltimateStrikesAgainButEndsWithTheFirst) {
+  Duel duel;
+  duel.Disarm();
+  duel.Step(1);
+  auto& ultimate = duel.player().Get<FighterUltimate>();
+  ultimate.TambahEnergy(100);
+  duel.Tap("btnSkillUltimate");
+  duel.Step(4);
+  ultimate.TambahEnergy(100);
+  duel.Tap("btnSkillUltimate");
+  EXPECT_EQ(ultimate.energy, 0);
+  EXPECT_EQ(Duel::ClipOf(duel.player()), "skill ultimate");
+  duel.Step(2.9);
+  EXPECT_TRUE(ultimate.sedangUltimate && duel.The<EnemyMove>().sedangDiUltimate);
+  duel.Step(0.1);
+  EXPECT_FALSE(ultimate.sedangUltimate || duel.The<PlayerHealth>().sedangKebal);
+  EXPECT_FALSE(duel.The<EnemyMove>().sedangDiUltimate || duel.Shows("objPanelUltimate"));
+
+  duel.Step(0.5);
+  ultimate.TambahEnergy(100);
+  duel.Tap("btnSkillUltimate");
+  duel.Step(6.8);
+  EXPECT_TRUE(ultimate.sedangUltimate) << "the second press left nothing to cut a later one short";
+}
+
 TEST(Player, AnUpgradeScalesTheFighterAfterTwoSecondsAndRoundsHalvesToEven) {
   struct Case {
     int level;
