@@ -4,14 +4,14 @@ namespace game {
 
 void HealthBar::UpdateHealthBar(float health) {
   targetHealth = mainBar->fill = health;
-  After(0.1, [this] {
-    if (!sliding_.IsRunning()) sliding_ = Run(AnimateDelayedBar());
-  });
+  Run(AnimateDelayedBar());
 }
 
+// Each change starts one of these, and those that overlap speed the slide up together.
 Routine HealthBar::AnimateDelayedBar() {
   // Easing alone would never quite arrive.
   constexpr float kArrived = 0.0005f;
+  co_await Seconds(0.1);
   while (delayedBar->fill > targetHealth + kArrived) {
     const float step = Clamp01(game().clock().FrameTime() * lerpSpeed);
     delayedBar->fill = Lerp(delayedBar->fill, targetHealth, step);

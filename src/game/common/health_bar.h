@@ -17,8 +17,6 @@ class HealthBar : public Component {
 
  private:
   Routine AnimateDelayedBar();
-
-  RoutineHandle sliding_;
 };
 
 // Shows a change of health for a second, one unit above `over`: a loss in red, a gain in green.

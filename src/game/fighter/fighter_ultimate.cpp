@@ -51,16 +51,17 @@ void FighterUltimate::Ultimate() {
     CekEnergi();
     hud().objPanelUltimate->SetActive(true);
   }
-  // Bottles can refill the energy within the seven seconds, which then start over.
-  if (std::exchange(sedangUltimate, true)) {
-    ending_.Stop();
+  // Bottles can refill the energy within the seven seconds. Another press strikes again, but the
+  // seven seconds of the first still end it.
+  const bool lagi = std::exchange(sedangUltimate, true);
+  if (lagi) {
     ReleaseEnemy();
   } else {
     object().Get<Health>().MulaiKebal();
   }
   SeizeEnemy();
   anim->SetTrigger(parameters::kUltimate);
-  ending_ = Run(jedaBentar());
+  if (!lagi) Run(jedaBentar());
 }
 
 Routine FighterUltimate::jedaBentar() {

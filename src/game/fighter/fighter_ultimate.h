@@ -34,8 +34,6 @@ class FighterUltimate : public FighterPart {
  private:
   Routine RegenEnergy();
   Routine jedaBentar();
-
-  RoutineHandle ending_;
 };
 
 }  // namespace game

@@ -9,8 +9,9 @@
 
 namespace game {
 
+// Only a level below zero is left out: from -10 down, health and cooldowns would divide by zero.
 Upgrade::Upgrade(int level) {
-  const auto steps = static_cast<float>(std::clamp(level, 0, kMaxLevel));
+  const auto steps = static_cast<float>(std::max(level, 0));
   major_ = 1 + 0.1f * steps;
   minor_ = 1 + 0.04f * steps;
 }
@@ -21,7 +22,7 @@ std::optional<int> Upgrade::ActiveLevel(Game& game) {
     game.log().Warning("Karakter tidak valid atau belum dipilih.");
     return std::nullopt;
   }
-  return std::clamp(keys::UpgradeKarakter(pilihanPlayer).Read(game.prefs()), 0, kMaxLevel);
+  return std::max(keys::UpgradeKarakter(pilihanPlayer).Read(game.prefs()), 0);
 }
 
 void Upgrade::ApplyToBody(const Object& fighter) const {

@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 constexpr int kServers = std::tuple_size_v<decltype(Settings::appIDs)>;
-constexpr const char* kSiap = "Terhubung. Silakan buat atau join room.";
 
 void Connect(Game& game, int server) {
   const auto& [appId, host, port] = game.Use<Settings>().appIDs.at(server);
@@ -42,7 +41,7 @@ void BuatDanGabungRoom::ButtonHubungkanOtomatisServer() {
 void BuatDanGabungRoom::OnJoinedLobby() {
   sedangMenghubungkan = false;
   objhubungkanKeServerOnline->SetActive(false);
-  statusText->text = kSiap;
+  statusText->text = "Terhubung. Silakan buat atau join room.";
   textInfoMasukServerKeBerapa->text = fmt::format("Tersambung ke Server {}", currentAppIDIndex + 1);
 }
 
@@ -75,8 +74,6 @@ void BuatDanGabungRoom::JoinRoom() {
   rooms().JoinRoom(TidyName(roomNameInputField->text));
   statusText->text = "Bergabung ke room...";
 }
-
-void BuatDanGabungRoom::OnJoinFailed(Refusal) { statusText->text = kSiap; }
 
 void BuatDanGabungRoom::OnJoinedRoom() {
   statusText->text = "Berhasil gabung ke room!";

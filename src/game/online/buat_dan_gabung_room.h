@@ -38,7 +38,6 @@ class BuatDanGabungRoom : public RoomComponent {
   void OnDisconnected(DisconnectCause cause) override;
   void OnCreatedRoom() override { statusText->text = "Room berhasil dibuat!"; }
   void OnJoinedRoom() override;
-  void OnJoinFailed(Refusal) override;
   void OnLeftRoom() override;
 
  private:

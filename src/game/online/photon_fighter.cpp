@@ -62,7 +62,8 @@ void PhotonPlayerTingkatKemampuan::OnStart() {
 
 void PhotonPlayerTingkatKemampuan::EksekusiUpgrade() {
   if (const auto level = Upgrade::ActiveLevel(game())) {
-    ViewOf(*this).Send(calls::kKirimUpgrade, *level);
+    // The others take no level the shop does not sell.
+    ViewOf(*this).Send(calls::kKirimUpgrade, std::min(*level, Upgrade::kMaxLevel));
   }
 }
 

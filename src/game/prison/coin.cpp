@@ -1,5 +1,7 @@
 #include "game/prison/coin.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/ui/stage.h"
 #include "game/common/wallet.h"
@@ -41,8 +43,17 @@ void Coin::OnFrame(float dt) {
   const Vec2 tujuan = scene().Instance<Camera>()->ScreenToWorld(ScreenFrame(*targetCoin_).origin);
   object().SetPosition(MoveTowards(object().Position(), tujuan, speed * dt));
   if (Distance(object().Position(), tujuan) >= 0.1f) return;
-  scene().Instance<PenjaraCoins>()->TambahCoinsPenjara(1);
+  if (Hitung()) scene().Instance<PenjaraCoins>()->TambahCoinsPenjara(1);
   object().Destroy();
+}
+
+bool Coin::Hitung() { return !std::exchange(terhitung_, true); }
+
+// The counter may be gone by now, so the coin goes straight into the save.
+void Coin::SimpanYangTerbang() {
+  if (!isMovingToTarget_ || !Hitung()) return;
+  Wallet(prefs()).Credit(Currency::PenjaraCoins, 1);
+  prefs().Save();
 }
 
 void SapuCoin::OnStart() {

@@ -48,10 +48,18 @@ class Coin : public Component {
   void OnStart() override;
   void OnFrame(float dt) override;
   void OnContactBegin(Object& other) override;
+  // A coin on its way when the scene ends or the game quits was gathered all the same.
+  void OnDestroy() override { SimpanYangTerbang(); }
+  void OnQuit() override { SimpanYangTerbang(); }
 
  private:
+  // False when the coin was counted before.
+  bool Hitung();
+  void SimpanYangTerbang();
+
   Ref<Object> targetCoin_;
   bool isMovingToTarget_ = false;
+  bool terhitung_ = false;
 };
 
 // The broom gathers coins only while it is held.

@@ -6,6 +6,8 @@ namespace game {
 
 void KohLintukS1::EksekusiSkill() {
   if (sedangCd) return;
+  // Seen again just as he can be hurt again, however far an upgrade has shortened the countdown.
+  waktuKebal = static_cast<float>(cd) * secondsPerCount - kWindUp;
   Skill::EksekusiSkill();
   fade_.Stop();
   if (spriteRenderer) fade_ = Run(AktifkanKebal());
@@ -20,6 +22,7 @@ Routine KohLintukS1::Cooldown() {
 
 Routine KohLintukS1::AktifkanKebal() {
   co_await Seconds(kWindUp);
+  if (waktuKebal <= 0) co_return;
   spriteRenderer->color = kWhite.WithAlpha(0.2f);
   co_await Seconds(waktuKebal);
   spriteRenderer->color = kWhite;

@@ -11,7 +11,8 @@ class KohLintukS1 : public Skill {
   static constexpr float kWindUp = 0.5f;
 
   Ref<Rig> spriteRenderer;
-  // How long he stays translucent.
+  // How long he stays translucent after the wind-up: the rest of the countdown, taken at each
+  // press.
   float waktuKebal = 5;
 
   KohLintukS1() : Skill(Slot::S1) {}

@@ -20,7 +20,7 @@ class Borvik3S1 : public VillainSkill {
   Routine MoveTowardsPlayer();
 };
 
-// Jumps, and dives at where the player is then.
+// Jumps, and dives at the player.
 class Borvik5S1 : public VillainSkill {
  public:
   float lompatKuat = 7;
@@ -29,13 +29,8 @@ class Borvik5S1 : public VillainSkill {
 
   Borvik5S1() : VillainSkill(Slot::S1, &Borvik5S1::SkillMelompatKeTarget) {}
 
-  void OnPhysicsStep() override;
-
  private:
   Routine SkillMelompatKeTarget();
-
-  // The velocity of the dive under way.
-  std::optional<Vec2> tukikan_;
 };
 
 // Turns up where the player stands.

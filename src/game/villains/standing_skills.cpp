@@ -25,10 +25,11 @@ Routine Borvik2S2::MatiAfterDelay() {
 
 Routine VillainImmunity::MakeImmune() {
   auto& enemyHealth = object().Get<Health>();
-  enemyHealth.MulaiKebal();
+  enemyHealth.sedangKebal = true;
   object().Spawn(prbPerisai).DestroyAfter(durasiImun);
   co_await Seconds(durasiImun);
-  enemyHealth.AkhiriKebal();
+  // Even when its own ultimate made it immune meanwhile.
+  enemyHealth.sedangKebal = false;
 }
 
 }  // namespace game

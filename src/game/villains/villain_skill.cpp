@@ -1,7 +1,6 @@
 #include "game/villains/villain_skill.h"
 
 #include "game/common/layers.h"
-#include "game/duel/enemy_move.h"
 #include "game/fighter/health.h"
 
 namespace game {
@@ -22,10 +21,5 @@ Routine VillainSkill::Cooldown() {
 Object* VillainSkill::Player() const { return scene().FindTagged(tags::kPlayer); }
 
 bool VillainSkill::IsDead() const { return object().Get<Health>().sedangDead; }
-
-bool VillainSkill::IsHeld() const {
-  const auto& move = object().Get<EnemyMove>();
-  return IsDead() || move.sedangMental || move.isFrozen || move.sedangDiUltimate;
-}
 
 }  // namespace game

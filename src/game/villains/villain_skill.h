@@ -33,9 +33,8 @@ class VillainSkill : public Component {
   virtual void Animate() { anim->SetTrigger(WordOf(slot)); }
 
   Object* Player() const;
+  // A fallen villain's scripts stop; stunned, frozen or in an ultimate, they go on.
   bool IsDead() const;
-  // Dead, stunned, frozen or in either side's ultimate: its own skills must not carry it off.
-  bool IsHeld() const;
 
  private:
   using Effect = Routine (VillainSkill::*)();

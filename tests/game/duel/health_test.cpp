@@ -61,16 +61,24 @@ TEST(Hits, TheInvulnerableFlinchUnharmedUntilTheirLastSpanEnds) {
   EXPECT_EQ(health.jumlahDarah, 900);
 }
 
-TEST(HealthBar, TrailsALossAndSnapsToAGain) {
+TEST(HealthBar, TrailsALossFasterForEachChangeAndSnapsToAGain) {
+  for (const auto& [hits, trailing] : {std::pair(1, 0.62f), std::pair(2, 0.48f)}) {
+    SCOPED_TRACE(hits);
+    Duel duel;
+    duel.Disarm();
+    const auto fill = [&](const char* bar) { return duel.First(bar).Get<Graphic>().fill; };
+    for (int i = 0; i < hits; ++i) duel.The<PlayerHealth>().KuranginDarah(600.f / hits);
+    duel.Step(0.08);
+    EXPECT_FLOAT_EQ(fill("UIManager/mainBar"), 0.4f);
+    EXPECT_EQ(fill("UIManager/delayedBar"), 1);
+    duel.Step(0.5);
+    EXPECT_NEAR(fill("UIManager/delayedBar"), trailing, 0.03);
+  }
   Duel duel;
   duel.Disarm();
   const auto fill = [&](const char* bar) { return duel.First(bar).Get<Graphic>().fill; };
   duel.The<PlayerHealth>().KuranginDarah(600);
-  duel.Step(0.08);
-  EXPECT_FLOAT_EQ(fill("UIManager/mainBar"), 0.4f);
-  EXPECT_EQ(fill("UIManager/delayedBar"), 1);
-  duel.Step(0.5);
-  EXPECT_NEAR(fill("UIManager/delayedBar"), 0.62, 0.03);
+  duel.Step(0.6);
 
   duel.Tap("btnMedkit");
   duel.Step(0.1);

@@ -82,6 +82,31 @@ TEST(Player, TheUltimateChargesHoldsTheVillainForSevenSecondsAndHeals) {
   EXPECT_FALSE(duel.Shows("objPanelUltimate") || duel.The<PlayerHealth>().sedangKebal);
 }
 
+TEST(Player, ASecondUltimateStrikesAgainButEndsWithTheFirst) {
+  Duel duel;
+  duel.Disarm();
+  duel.Step(1);
+  auto& ultimate = duel.player().Get<FighterUltimate>();
+  ultimate.TambahEnergy(100);
+  duel.Tap("btnSkillUltimate");
+  duel.Step(4);
+  ultimate.TambahEnergy(100);
+  duel.Tap("btnSkillUltimate");
+  EXPECT_EQ(ultimate.energy, 0);
+  EXPECT_EQ(Duel::ClipOf(duel.player()), "skill ultimate");
+  duel.Step(2.9);
+  EXPECT_TRUE(ultimate.sedangUltimate && duel.The<EnemyMove>().sedangDiUltimate);
+  duel.Step(0.1);
+  EXPECT_FALSE(ultimate.sedangUltimate || duel.The<PlayerHealth>().sedangKebal);
+  EXPECT_FALSE(duel.The<EnemyMove>().sedangDiUltimate || duel.Shows("objPanelUltimate"));
+
+  duel.Step(0.5);
+  ultimate.TambahEnergy(100);
+  duel.Tap("btnSkillUltimate");
+  duel.Step(6.8);
+  EXPECT_TRUE(ultimate.sedangUltimate) << "the second press left nothing to cut a later one short";
+}
+
 TEST(Player, AnUpgradeScalesTheFighterAfterTwoSecondsAndRoundsHalvesToEven) {
   struct Case {
     int level;
@@ -90,7 +115,7 @@ TEST(Player, AnUpgradeScalesTheFighterAfterTwoSecondsAndRoundsHalvesToEven) {
   };
   for (const Case& each :
        {Case{0, 1000, 20, {10, 7, 5}}, Case{5, 1500, 24, {7, 5, 3}}, Case{10, 2000, 28, {5, 4, 2}},
-        Case{-10, 1000, 20, {10, 7, 5}}, Case{1 << 30, 2000, 28, {5, 4, 2}}}) {
+        Case{-10, 1000, 20, {10, 7, 5}}, Case{20, 3000, 36, {3, 2, 2}}}) {
     SCOPED_TRACE(each.level);
     Duel duel(1, {{"UpgradeKarakter_1", each.level}});
     duel.Disarm();

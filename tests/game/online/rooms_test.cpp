@@ -100,11 +100,18 @@ TEST(Rooms, RefusalsAreExplainedAndARandomJoinFindsOrMakesARoom) {
 
   game.Tap("roomNameInputField");
   game.Type("arena");
-  for (const auto& [button, why] : {std::pair("createRoomButton", "Nama room sudah dipakai"),
-                                    {"joinRoomButton", "Room sudah penuh"}}) {
+  struct Refused {
+    const char* button;
+    const char* why;
+    const char* status;
+  };
+  for (const auto& [button, why, status] :
+       {Refused{"createRoomButton", "Nama room sudah dipakai", "Membuat room..."},
+        Refused{"joinRoomButton", "Room sudah penuh", "Bergabung ke room..."}}) {
     game.Tap(button);
     const std::string message = std::string("Room penuh atau gagal masuk: ") + why;
     match.Await([&] { return game.Shows(message); });
+    EXPECT_EQ(game.Text("keadaan/statusText"), status) << "the message above tells what happened";
   }
 
   match.Add();

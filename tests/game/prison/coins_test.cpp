@@ -41,6 +41,47 @@ TEST(PenjaraCoins, ACoinArrivingAroundAPurchaseIsKeptAndUndoesNothing) {
   }
 }
 
+TEST(PenjaraCoins, CoinsStillFlyingWhenThePlayerLeavesAreKept) {
+  struct Exit {
+    const char* name;
+    bool beatPruwikFirst;
+    std::function<void(Cell&)> approach, leave;
+  };
+  const auto nothing = [](Cell&) {};
+  const std::vector<Exit> exits{
+      {"Keluar", false, [](Cell& cell) { cell.Tap("keluar"); },
+       [](Cell& cell) { cell.Tap("panelKeluar/ButtonPindahScene"); }},
+      {"the win panel", true,
+       [](Cell& cell) {
+         ASSERT_TRUE(cell.StepUntil([&] { return cell.Shows("objpanelWin"); }, 0.3));
+       },
+       [](Cell& cell) { cell.Tap("objpanelWin/ButtonPindahScene"); }},
+      {"quitting", false, nothing, [](Cell& cell) { cell.game().Quit(); }},
+  };
+  for (const Exit& exit : exits) {
+    SCOPED_TRACE(exit.name);
+    Cell cell;
+    if (exit.beatPruwikFirst) {
+      // The coins below are tapped after the scoop is put away, just before the win panel.
+      cell.health().jumlahDarah = 1;
+      cell.Poke(cell.pruwik().Position());
+      cell.Step(4.6);
+    }
+    const int before = cell.Int("PenjaraCoins");
+    for (int i = 0; i < 3; ++i) cell.health().KuranginDarah(1);
+    cell.Step(0.2);
+    const auto coins = cell.Select("prefabCoin");
+    for (const Object* coin : coins) cell.Poke(coin->Position());
+    const int tapped = static_cast<int>(coins.size());
+    exit.approach(cell);
+    ASSERT_LT(cell.Int("PenjaraCoins"), before + tapped) << "some are still on their way";
+    exit.leave(cell);
+    EXPECT_EQ(cell.Int("PenjaraCoins"), before + tapped);
+    cell.Step(1);
+    EXPECT_EQ(cell.Int("PenjaraCoins"), before + tapped) << "and only once";
+  }
+}
+
 TEST(SkinSenjata, IsBoughtWornSwappedAndKeptOverARestart) {
   const support::TempFolder folder;
   {

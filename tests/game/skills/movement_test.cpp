@@ -1,4 +1,6 @@
 #include "content/match/scale.h"
+#include "game/common/keys.h"
+#include "game/fighter/upgrade.h"
 #include "game/skills/shadow_clones.h"
 #include "game/skills/teleport.h"
 #include "game/skills/vanish.h"
@@ -102,20 +104,28 @@ TEST(Dash, GoesThirtyTheWayGosliFacesOrUpToTheWall) {
   }
 }
 
-TEST(Vanish, KohLintukTakesNoHarmUntilHisButtonIsBack) {
-  Sparring duel("koh lintuk", 30);
-  auto& health = duel.The<PlayerHealth>();
-  const Rig& figure = duel.player().Get<Rig>();
-  duel.Tap("btnOnS1");
-  duel.Step(duel.player().Get<KohLintukS1>().cd - 0.1);
-  health.KuranginDarah(100);
-  EXPECT_EQ(health.jumlahDarah, health.jumlahMaxDarah);
-  EXPECT_FLOAT_EQ(figure.color.a, 0.2f);
+TEST(Vanish, KohLintukIsSeeThroughJustWhileHeTakesNoHarm) {
+  // An upgrade shortens the countdown, and the look with it.
+  const int kohLintuk = RosterIndex("koh lintuk");
+  for (const int level : {0, 10}) {
+    SCOPED_TRACE(level);
+    support::Duel duel(kohLintuk, {{keys::UpgradeKarakter(kohLintuk).name, level}});
+    duel.Disarm();
+    duel.Stand(30);
+    duel.Step(Upgrade::kDelay);
+    auto& health = duel.The<PlayerHealth>();
+    const Rig& figure = duel.player().Get<Rig>();
+    duel.Tap("btnOnS1");
+    duel.Step(duel.player().Get<KohLintukS1>().cd - 0.1);
+    health.KuranginDarah(100);
+    EXPECT_EQ(health.jumlahDarah, health.jumlahMaxDarah);
+    EXPECT_FLOAT_EQ(figure.color.a, 0.2f);
 
-  duel.Step(0.2);
-  health.KuranginDarah(100);
-  EXPECT_LT(health.jumlahDarah, health.jumlahMaxDarah);
-  EXPECT_EQ(figure.color.a, 1);
+    duel.Step(0.2);
+    health.KuranginDarah(100);
+    EXPECT_LT(health.jumlahDarah, health.jumlahMaxDarah);
+    EXPECT_EQ(figure.color.a, 1);
+  }
 }
 
 class RopeFlight : public testing::Test, public Sparring {

@@ -64,10 +64,16 @@ TEST(VillainSkills, EachAttackCoversItsBandAndLeavesNothingBehind) {
                              {Slot::S1, -15.1f, 19.9f}};
   for (const auto family : {Borvik, Borvik2, Borvik3, Borvik4, Borvik5, Borvik6, Borvik7}) {
     for (const auto& [slot, near, far] : kBands) {
+      // The pounce only jumps and pushes down: walking on in the air carries it to the player,
+      // from the near end of its band.
+      const bool pounce = family == Borvik5 && slot == Slot::S1;
       for (const float gap : {near, far}) {
+        if (pounce && gap == far) continue;
         SCOPED_TRACE(fmt::format("villain {} {} at {}", int(family) + 1, WordOf(slot), gap));
         Duel duel(family);
+        const float walk = duel.villain->Get<EnemyMove>().kecepatan;
         const VillainSkill& skill = duel.Stage(slot, 0, gap);
+        if (pounce) duel.villain->Get<EnemyMove>().kecepatan = walk;
         duel.Step(0.1);
         EXPECT_TRUE(skill.sedangCd);
         EXPECT_EQ(duel.Harm(), 0) << "no time to react";
@@ -106,14 +112,14 @@ TEST(VillainSkills, AShieldHoldsForThreeSecondsAndShowsAsLong) {
   }
 }
 
-TEST(VillainSkills, TheFlightPassesThePlayerButNoWallAndNoUltimate) {
+TEST(VillainSkills, TheFlightPassesThePlayerButNoWallEvenInAnUltimate) {
   struct Case {
     float playerX;
     bool held;
     float flown;
   };
   for (const auto& [playerX, held, flown] :
-       {Case{0, false, 25}, Case{kArenaHalfWidth - 2, false, 16.4f}, Case{0, true, 0}}) {
+       {Case{0, false, 25}, Case{kArenaHalfWidth - 2, false, 16.4f}, Case{0, true, 25}}) {
     Duel duel(Borvik3);
     duel.Stage(Slot::S1, playerX, playerX - 16);
     duel.Step(0.3);
@@ -135,6 +141,39 @@ TEST(VillainSkills, TheRadioPullsThePlayerButNotIntoAWall) {
   duel.Step(4);
   EXPECT_LT(duel.First("radioPrb").Position().x, kArenaHalfWidth - 1);
   EXPECT_NEAR(duel.player->Position().x, kArenaHalfWidth - 1.6f, 0.3);
+}
+
+TEST(VillainSkills, AStunnedFrozenOrHeldVillainStillTeleportsAndPulls) {
+  const std::vector<std::pair<const char*, std::function<void(EnemyMove&)>>> holds{
+      {"stunned", [](EnemyMove& move) { move.Mental(); }},
+      {"frozen", [](EnemyMove& move) { move.isFrozen = true; }},
+      {"in an ultimate", [](EnemyMove& move) { move.sedangDiUltimate = true; }}};
+  for (const auto& [name, hold] : holds) {
+    SCOPED_TRACE(name);
+    Duel teleport(Borvik5);
+    teleport.Stage(Slot::S2, 0, 40).EksekusiSkill();
+    hold(teleport.villain->Get<EnemyMove>());
+    teleport.Step(1);
+    EXPECT_NEAR(teleport.villain->Position().x, 0, 1.5);
+
+    Duel radio(Borvik2);
+    radio.Stage(Slot::S3, 40, kArenaHalfWidth - 2).EksekusiSkill();
+    hold(radio.villain->Get<EnemyMove>());
+    radio.villain->mirrored = false;
+    radio.Step(2);
+    EXPECT_NEAR(radio.player->Position().x, 40 + 13, 1);
+  }
+}
+
+TEST(VillainSkills, TheDiveIsOnePushAndTheChaseSteersTheRest) {
+  Duel duel(Borvik5);
+  const VillainSkill& dive = duel.Stage(Slot::S1, 0, 18);
+  auto& chase = duel.villain->Get<EnemyMove>();
+  chase.kecepatan = 3;
+  ASSERT_TRUE(duel.StepUntil([&] { return dive.sedangCd; }, 0.5));
+  duel.Step(2.1);
+  EXPECT_EQ(duel.villain->Get<Body>().velocity.x, -chase.kecepatan);
+  EXPECT_GT(duel.villain->Position().x, 8) << "it did not dive all the way to the player";
 }
 
 TEST(VillainSkills, RunningEscapesTheDiveTheBallsAndTheMissile) {

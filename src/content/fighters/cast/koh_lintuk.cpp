@@ -102,8 +102,6 @@ FighterDef KohLintuk() {
                  [](const Outfit& outfit) {
                    auto& skill = outfit.Add<KohLintukS1, PhotonKarakterKohLintukS1>();
                    skill.spriteRenderer = outfit.root.Get<Rig>();
-                   // So that he is seen again just as he can be hurt again.
-                   skill.waktuKebal = kVanishSeconds - KohLintukS1::kWindUp;
                  }},
       .s2 = {.cd = 16,
              .dmg = 110,

@@ -10,6 +10,8 @@ EventKeberuntunganSpinEmoji::EventKeberuntunganSpinEmoji()
                  .peluangTertinggi = 0.7f,
                  .putarSemuaHadiah = false,
                  .bunyiTiapSlot = true,
+                 .bunyiTombolDulu = false,
+                 .hentikanBunyiMesin = true,
                  .pesanMenang = "<color=yellow>Selamat! Kamu menang!</size></color>"}) {}
 
 void EventKeberuntunganSpinEmoji::UpdateJumlahDiamondMerah() {
@@ -40,6 +42,8 @@ EventKeberuntunganSpinSkinkarakter::EventKeberuntunganSpinSkinkarakter()
            .peluangTertinggi = 0.6f,
            .putarSemuaHadiah = true,
            .bunyiTiapSlot = false,
+           .bunyiTombolDulu = true,
+           .hentikanBunyiMesin = false,
            .pesanMenang = "<color=yellow>Selamat! Kamu mendapatkan skin baru!</size></color>"}) {}
 
 std::vector<MesinSpin::Hadiah> EventKeberuntunganSpinSkinkarakter::DaftarHadiah() const {

@@ -11,15 +11,19 @@ void MesinSpin::OnStart() {
 
 void MesinSpin::MulaiSpin() {
   if (isSpinning_) return;
-  if (!Wallet(prefs()).Spend(Currency::DiamondMerah, hargaSpin)) {
+  Wallet wallet(prefs());
+  if (wallet.Balance(Currency::DiamondMerah) < hargaSpin) {
     hasilTMP->text = "<color=red>Maaf, diamond merah kamu habis!</color>";
     game().speaker().Play("sfx/deny");
     return;
   }
+  if (aturan_.bunyiTombolDulu) audioButtonSpin->Play();
+  // The balance was just read, so this cannot fail.
+  (void)wallet.Spend(Currency::DiamondMerah, hargaSpin);
   TentukanHasil();
   if (Menang()) hadiah_[hasilSlot_[0]].kunci.Write(prefs(), 1);
   prefs().Save();
-  audioButtonSpin->Play();
+  if (!aturan_.bunyiTombolDulu) audioButtonSpin->Play();
   Run(SpinSemuaSlot());
 }
 
@@ -57,7 +61,7 @@ Routine MesinSpin::SpinSemuaSlot() {
     stop = true;
     co_await Seconds(delayAntarSlotStop);
   }
-  audioMesinSpin->Stop();
+  if (aturan_.hentikanBunyiMesin) audioMesinSpin->Stop();
   CekHasil();
   UpdateTombolSpinStatus(false);
 }

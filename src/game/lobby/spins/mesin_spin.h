@@ -48,6 +48,10 @@ class MesinSpin : public Component {
     bool putarSemuaHadiah;
     // Otherwise the result is heard once, at the end.
     bool bunyiTiapSlot;
+    // The press is heard before the diamonds go, rather than after.
+    bool bunyiTombolDulu;
+    // Cut short when the last reel stops, rather than left to play out.
+    bool hentikanBunyiMesin;
     const char* pesanMenang;
   };
 
