@@ -15,7 +15,7 @@ class PetMove : public Component {
   void OnFrame(float) override;
 
  private:
-  bool sedangJalan_ = false;
+  bool sedangJalan = false;
 };
 
 class PetSkin : public Component {

@@ -40,19 +40,19 @@ Routine PirsaS3::MembantingMusuh(Ref<Object> targetMusuh) {
 }
 
 void HajiJambolS3::EksekusiSkill() {
-  if (sedangMenendang_) return;
+  if (sedangMenendang) return;
   Skill::EksekusiSkill();
   Run(SkillLompatDanTendang());
 }
 
 Routine HajiJambolS3::SkillLompatDanTendang() {
   auto& rb = object().Get<Body>();
-  sedangMenendang_ = true;
+  sedangMenendang = true;
   rb.velocity.y = tinggiLompatan;
   co_await Seconds(0.5);
   rb.velocity.y = -kecepatanTurun;
   co_await Seconds(0.5);
-  sedangMenendang_ = false;
+  sedangMenendang = false;
 }
 
 }  // namespace game

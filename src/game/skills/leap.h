@@ -41,7 +41,7 @@ class HajiJambolS3 : public RadiusSkill {
  private:
   Routine SkillLompatDanTendang();
 
-  bool sedangMenendang_ = false;
+  bool sedangMenendang = false;
 };
 
 }  // namespace game

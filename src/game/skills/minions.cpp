@@ -47,7 +47,7 @@ void VaktaS2Minion::OnFrame(float dt) {
   if (!musuh) return anim->SetBool(parameters::kJalan, false);
   const float jarak = Distance(object().Position(), musuh->Position());
   if (jarak <= jarakSerang) {
-    if (!sedangMenyerang_) Run(SerangMusuh());
+    if (!sedangMenyerang) Run(SerangMusuh());
   } else if (jarak <= jarakDeteksiMusuh) {
     GerakMenujuMusuh(dt);
   } else {
@@ -64,10 +64,10 @@ void VaktaS2Minion::GerakMenujuMusuh(float dt) {
 }
 
 Routine VaktaS2Minion::SerangMusuh() {
-  sedangMenyerang_ = true;
+  sedangMenyerang = true;
   anim->SetTrigger(kAttack);
   co_await Seconds(2);
-  sedangMenyerang_ = false;
+  sedangMenyerang = false;
 }
 
 Routine VaktaS2Minion::DestruksiMinion() {

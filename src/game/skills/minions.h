@@ -45,7 +45,7 @@ class VaktaS2Minion : public Component {
   Routine SerangMusuh();
   Routine DestruksiMinion();
 
-  bool sedangMenyerang_ = false;
+  bool sedangMenyerang = false;
 };
 
 }  // namespace game

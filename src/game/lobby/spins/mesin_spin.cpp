@@ -10,7 +10,7 @@ void MesinSpin::OnStart() {
 }
 
 void MesinSpin::MulaiSpin() {
-  if (isSpinning_) return;
+  if (isSpinning) return;
   Wallet wallet(prefs());
   if (wallet.Balance(Currency::DiamondMerah) < hargaSpin) {
     hasilTMP->text = "<color=red>Maaf, diamond merah kamu habis!</color>";
@@ -21,7 +21,7 @@ void MesinSpin::MulaiSpin() {
   // The balance was just read, so this cannot fail.
   (void)wallet.Spend(Currency::DiamondMerah, hargaSpin);
   TentukanHasil();
-  if (Menang()) hadiah_[hasilSlot_[0]].kunci.Write(prefs(), 1);
+  if (Menang()) hadiah_[hasilSlot[0]].kunci.Write(prefs(), 1);
   prefs().Save();
   if (!aturan_.bunyiTombolDulu) audioButtonSpin->Play();
   Run(SpinSemuaSlot());
@@ -39,14 +39,14 @@ void MesinSpin::TentukanHasil() {
   MuatPilihan();
   const float peluang = random().Between(aturan_.peluangTerendah, aturan_.peluangTertinggi);
   if (random().Between(0, 1) < peluang) {
-    hasilSlot_.fill(random().Pick(pilihan_));
+    hasilSlot.fill(random().Pick(pilihan_));
   } else {
-    hasilSlot_ = HasilMeleset(pilihan_);
+    hasilSlot = HasilMeleset(pilihan_);
   }
 }
 
 bool MesinSpin::Menang() const {
-  return std::ranges::count(hasilSlot_, hasilSlot_[0]) == kJumlahSlot;
+  return std::ranges::count(hasilSlot, hasilSlot[0]) == kJumlahSlot;
 }
 
 Routine MesinSpin::SpinSemuaSlot() {
@@ -54,10 +54,10 @@ Routine MesinSpin::SpinSemuaSlot() {
   hasilTMP->text.clear();
   animasiMesin->SetTrigger("tarik");
   audioMesinSpin->Play();
-  stopSlot_.fill(false);
+  stopSlot.fill(false);
   for (int i = 0; i < kJumlahSlot; ++i) Run(SpinSlotRoutine(i));
   co_await Seconds(totalSpinDuration);
-  for (bool& stop : stopSlot_) {
+  for (bool& stop : stopSlot) {
     stop = true;
     co_await Seconds(delayAntarSlotStop);
   }
@@ -70,13 +70,13 @@ Routine MesinSpin::SpinSlotRoutine(int index) {
   const Ref<Image> slot = slotImages[index];
   const Ref<Animator> gulungan = slot->object().FindAbove<Animator>();
   gulungan->SetBool("putar", true);
-  while (!stopSlot_[index]) {
+  while (!stopSlot[index]) {
     const int lewat =
         aturan_.putarSemuaHadiah ? random().Index(hadiah_.size()) : random().Pick(pilihan_);
     slot->sprite = hadiah_[lewat].sprite;
     co_await Seconds(0.05);
   }
-  slot->sprite = hadiah_[hasilSlot_[index]].sprite;
+  slot->sprite = hadiah_[hasilSlot[index]].sprite;
   gulungan->SetBool("putar", false);
   gulungan->SetTrigger("berhenti");
   if (aturan_.bunyiTiapSlot) audioTampilkanHasil->Play();
@@ -94,7 +94,7 @@ void MesinSpin::CekHasil() {
 }
 
 void MesinSpin::UpdateTombolSpinStatus(bool spinning) {
-  isSpinning_ = spinning;
+  isSpinning = spinning;
   tombolSpin->SetInteractable(!spinning);
   animasiMesin->SetBool("putar", spinning);
 }

@@ -75,9 +75,9 @@ class MesinSpin : public Component {
   std::vector<Hadiah> hadiah_;
   // The prizes not owned before this spin, or all of them when none is left.
   std::vector<int> pilihan_;
-  Hasil hasilSlot_{};
-  std::array<bool, kJumlahSlot> stopSlot_{};
-  bool isSpinning_ = false;
+  Hasil hasilSlot{};
+  std::array<bool, kJumlahSlot> stopSlot{};
+  bool isSpinning = false;
 };
 
 }  // namespace game
