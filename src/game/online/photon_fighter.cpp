@@ -51,7 +51,7 @@ void PhotonFighter::Hold(Object& enemy, float seconds) {
 }
 
 void PhotonFighter::ShareEnemyTag(const calls::TagCall& call) {
-  view().On(call, *this, [this](const std::string& tag) { targetMusuh_ = tag; });
+  view().On(call, *this, [this](const std::string& tag) { targetMusuh = tag; });
   if (OwnsHud()) view().Send(call, TeamTag(OtherTeam(object().Get<PhotonPlayerData>().playerTim)));
 }
 

@@ -28,7 +28,7 @@ class PhotonFighter : public Fighter {
   NetworkView& view() const { return object().Get<NetworkView>(); }
 
   bool OwnsHud() const override { return view().IsMine(); }
-  std::string_view EnemyTag() const override { return targetMusuh_; }
+  std::string_view EnemyTag() const override { return targetMusuh; }
   void Bind(Action action, Button& button, Component& owner,
             std::function<void()> handler) override;
   // The movement lock.
@@ -41,7 +41,7 @@ class PhotonFighter : public Fighter {
   void ShareEnemyTag(const calls::TagCall& call);
 
  private:
-  std::string targetMusuh_;
+  std::string targetMusuh;
   std::set<std::pair<std::string_view, const Button*>> bound_;
 };
 
