@@ -50,6 +50,7 @@ void UlpoS2::TambahkanTali(Vec2 targetPos) {
   } else {
     audioKabeel->Play();
     titikTargetTali.push_back(targetPos);
+    UpdateKecepatanTerbang();
   }
   if (!terbang_.IsRunning()) terbang_ = Run(TerbangMelaluiTali());
 }
@@ -58,10 +59,11 @@ void UlpoS2::GantikanTali(Vec2 targetPos) {
   audioKabeel->Play();
   titikTargetTali.erase(titikTargetTali.begin());
   titikTargetTali.push_back(targetPos);
+  UpdateKecepatanTerbang();
 }
 
-float UlpoS2::KecepatanTerbang() const {
-  return 40 + 10 * static_cast<float>(titikTargetTali.size());
+void UlpoS2::UpdateKecepatanTerbang() {
+  kecepatanTerbang = 40 + 10 * static_cast<float>(titikTargetTali.size());
 }
 
 bool UlpoS2::IsNear(Vec2 ujung) const {
@@ -80,7 +82,7 @@ Routine UlpoS2::TerbangMelaluiTali() {
     for (float left = longestRope; left > 0 && !IsNear(titikTargetTali[i]);) {
       const float dt = game().clock().FrameTime();
       PlaceClear(object(),
-                 MoveTowards(object().Position(), titikTargetTali[i], KecepatanTerbang() * dt));
+                 MoveTowards(object().Position(), titikTargetTali[i], kecepatanTerbang * dt));
       if (IsBrushingEnemy()) anim->SetTrigger(kGesekan);
       left -= dt;
       // Gravity would outgrow the rope's pull short of the roof, and the flight would never end.

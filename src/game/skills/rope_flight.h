@@ -18,6 +18,7 @@ class UlpoS2 : public FighterPart {
   Ref<SoundSource> audioKabeel;
   // This close to a rope's end, the flight moves on to the next.
   float batasJarakKeUjungTali = 20;
+  float kecepatanTerbang = 30;
 
   void MatikanSemuaSkill();
 
@@ -40,7 +41,8 @@ class UlpoS2 : public FighterPart {
 
  private:
   Vec2 UjungTali(Vec2 arah) const;
-  float KecepatanTerbang() const;
+  // Faster the more ropes are in use.
+  void UpdateKecepatanTerbang();
   bool IsNear(Vec2 ujung) const;
   bool IsBrushingEnemy() const;
   Routine TerbangMelaluiTali();
