@@ -22,12 +22,12 @@ void PenjaraCoins::OnFrameEnd(float) {
 
 void Coin::OnStart() {
   if (const auto* manager = scene().Instance<CoinTargetManager>())
-    targetCoin_ = manager->targetCoinUI;
+    targetCoin = manager->targetCoinUI;
 }
 
 void Coin::MulaiMenujuTarget() {
-  if (isMovingToTarget_ || !targetCoin_) return;
-  isMovingToTarget_ = true;
+  if (isMovingToTarget || !targetCoin) return;
+  isMovingToTarget = true;
   object().Get<Body>().simulated = false;
   areaSentuhan->enabled = false;
 }
@@ -38,9 +38,9 @@ void Coin::OnContactBegin(Object& other) {
 
 void Coin::OnFrame(float dt) {
   if (Ditekan(*areaSentuhan)) MulaiMenujuTarget();
-  if (!isMovingToTarget_) return;
+  if (!isMovingToTarget) return;
 
-  const Vec2 tujuan = scene().Instance<Camera>()->ScreenToWorld(ScreenFrame(*targetCoin_).origin);
+  const Vec2 tujuan = scene().Instance<Camera>()->ScreenToWorld(ScreenFrame(*targetCoin).origin);
   object().SetPosition(MoveTowards(object().Position(), tujuan, speed * dt));
   if (Distance(object().Position(), tujuan) >= 0.1f) return;
   if (Hitung()) scene().Instance<PenjaraCoins>()->TambahCoinsPenjara(1);
@@ -51,7 +51,7 @@ bool Coin::Hitung() { return !std::exchange(terhitung_, true); }
 
 // The counter may be gone by now, so the coin goes straight into the save.
 void Coin::SimpanYangTerbang() {
-  if (!isMovingToTarget_ || !Hitung()) return;
+  if (!isMovingToTarget || !Hitung()) return;
   Wallet(prefs()).Credit(Currency::PenjaraCoins, 1);
   prefs().Save();
 }

@@ -57,8 +57,8 @@ class Coin : public Component {
   bool Hitung();
   void SimpanYangTerbang();
 
-  Ref<Object> targetCoin_;
-  bool isMovingToTarget_ = false;
+  Ref<Object> targetCoin;
+  bool isMovingToTarget = false;
   bool terhitung_ = false;
 };
 
