@@ -5,12 +5,10 @@
 namespace game {
 
 std::vector<Object*> PirsaS3::EnemiesInReach() const {
-  // Two who stand on one floor settle at heights that differ by less than this.
-  constexpr float kLevel = 0.1f;
   std::vector<Object*> enemies = Enemies();
   std::erase_if(enemies, [this](const Object* musuh) {
     const Vec2 offset = OffsetTo(*musuh);
-    return std::abs(offset.x) > jangkauanSkillX || offset.y <= kLevel || offset.y > jangkauanSkillY;
+    return std::abs(offset.x) > jangkauanSkillX || offset.y <= 0 || offset.y > jangkauanSkillY;
   });
   return enemies;
 }

@@ -14,6 +14,8 @@ using content::kArenaHeight;
 
 TEST(Leap, PirsaFollowsHerLaunchUpAndDrivesTheEnemyDown) {
   Sparring duel("pirsa", 4);
+  // Any height above her counts, so only once the two have settled on the floor.
+  duel.Step(0.3);
   EXPECT_FALSE(duel.IsLit("btnOnS3"));
   duel.Tap("btnOnS2");
   duel.Step(0.6);
