@@ -44,7 +44,8 @@ void VaktaS2Minion::OnStart() {
 }
 
 void VaktaS2Minion::OnFrame(float dt) {
-  if (!musuh) return anim->SetBool(parameters::kJalan, false);
+  // Without its quarry it stays as it was until it goes.
+  if (!musuh) return;
   const float jarak = Distance(object().Position(), musuh->Position());
   if (jarak <= jarakSerang) {
     if (!sedangMenyerang) Run(SerangMusuh());
