@@ -29,7 +29,6 @@ Routine Borvik3S3::SpawnBotolApi() {
   if (prbBotolApi.empty()) co_return;
   for (const Ref<Object>& marker : t4spawn) {
     if (!player || IsDead()) co_return;
-    Animate();
     Object& botol =
         Throw(random().Pick(prbBotolApi), *marker, *player, kecepatanLempar, tinggiLempar);
     const float jeda = random().Pick(jedaSpawn);
@@ -54,7 +53,6 @@ Routine Borvik5S3::SpawnWortel() {
   const Ref<Object> player = Player();
   if (!player) log().Warning("Player tidak ditemukan!");
   for (int i = 0; i < jumlah && player && !IsDead(); ++i) {
-    Animate();
     Throw(prbwortel, *t4spawn, *player, kecepatan).DestroyAfter(kUmurWortel);
     co_await Seconds(kJedaWortel);
   }
