@@ -19,7 +19,7 @@ Routine SpeedBuff::ResetSkillSetelahWaktu() {
 }
 
 void SpeedBuff::Show(bool on) {
-  anim->SetBool(WordOf(slot), on);
+  if (tahanPose_) anim->SetBool(WordOf(slot), on);
   objEfek->SetActive(on);
 }
 
