@@ -2,6 +2,7 @@
 #include "game/common/keys.h"
 #include "game/common/layers.h"
 #include "game/duel/enemy_move.h"
+#include "game/duel/enemy_ultimate.h"
 #include "game/fighter/health.h"
 #include "support/playtest.h"
 
@@ -110,6 +111,20 @@ TEST(VillainSkills, AShieldHoldsForThreeSecondsAndShowsAsLong) {
       EXPECT_EQ(duel.Shows("prbPerisai"), shielded);
     }
   }
+}
+
+TEST(VillainSkills, AShieldEndsOnTimeEvenWhileTheVillainsOwnUltimateRuns) {
+  Duel duel(Borvik3);
+  duel.Stage(Slot::S2, 0, 12);
+  duel.Step(1);
+  auto& ultimate = duel.villain->Get<EnemyUltimate>();
+  ultimate.sedangCd = false;
+  ultimate.Ultimate();
+  ASSERT_TRUE(ultimate.sedangUltimate);
+  duel.Step(2.1);
+  duel.villain->Get<Health>().KuranginDarah(100);
+  EXPECT_EQ(Duel::Lost(*duel.villain), 100);
+  EXPECT_TRUE(ultimate.sedangUltimate);
 }
 
 TEST(VillainSkills, TheFlightPassesThePlayerButNoWallEvenInAnUltimate) {
