@@ -4,6 +4,8 @@
 
 namespace bench {
 
+void BoardFloods();
+
 // The fullest boards there can be: 5000 rows on the global one and 1000 on the regional one.
 void Boards() {
   constexpr size_t kGlobalRows = 5000;
@@ -34,6 +36,7 @@ void Boards() {
 
   const auto scroll = [&](int) { driver.game().input().TurnWheel({780, 440}, -3); };
   Report("board.scroll_frame_median", MedianFrameMilliseconds(driver, 240, scroll), "ms");
+  BoardFloods();
 }
 
 }  // namespace bench

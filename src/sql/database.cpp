@@ -14,7 +14,8 @@ void Check(sqlite3* connection, int result) {
   // Our statements are fixed, so a plain error means that the file holds other tables.
   const bool damaged =
       result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errmsg(connection), damaged);
+  const bool busy = result == SQLITE_BUSY || result == SQLITE_LOCKED;
+  throw DatabaseError(sqlite3_errmsg(connection), damaged, busy);
 }
 
 std::string Uri(const std::filesystem::path& file, Database::Access access) {

@@ -15,13 +15,17 @@ namespace sql {
 
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(const std::string& what, bool damaged) : runtime_error(what), damaged_(damaged) {}
+  DatabaseError(const std::string& what, bool damaged, bool busy = false)
+      : runtime_error(what), damaged_(damaged), busy_(busy) {}
 
   // The file itself is at fault, not the disk or the folder, so trying again cannot help.
   bool Damaged() const { return damaged_; }
+  // Another connection held a lock for longer than this one waits.
+  bool Busy() const { return busy_; }
 
  private:
   bool damaged_;
+  bool busy_;
 };
 
 // One SQLite file, for one thread at a time. Every failure is a DatabaseError.

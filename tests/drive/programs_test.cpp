@@ -87,4 +87,15 @@ TEST(Commands, AnswerWithWhatHappenedOrWhyNot) {
   }
 }
 
+TEST(Commands, ASaveThatFailsSaysWhy) {
+  const support::TempFolder folder;
+  const auto obstacle = folder.Write("obstacle", "");
+  support::Playtest play({.dataFolder = obstacle / "data"});
+  EXPECT_THAT(drive::Answer(play, R"(["pref","Koin",5])"), HasSubstr(R"("ok":true)"));
+  EXPECT_THAT(drive::Answer(play, R"(["save"])"),
+              testing::AllOf(HasSubstr(R"("ok":false)"), HasSubstr("the save failed: ")));
+  std::filesystem::remove(obstacle);
+  EXPECT_EQ(drive::Answer(play, R"(["save"])"), R"({"ok":true})");
+}
+
 }  // namespace

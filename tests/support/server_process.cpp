@@ -6,7 +6,17 @@
 
 namespace support {
 
-ServerProcess::ServerProcess() : process_("server", {"--port", "0", "--data", data_.Path()}) {
+namespace {
+
+std::vector<std::string> Arguments(std::vector<std::string> settings, const TempFolder& data) {
+  settings.insert(settings.begin(), {"--port", "0", "--data", data.Path().string()});
+  return settings;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(std::vector<std::string> settings)
+    : process_("server", Arguments(std::move(settings), data_)) {
   const std::string listening = process_.ReadLine();
   port_ = std::stoi(listening.substr(listening.rfind(':') + 1));
 }

@@ -11,7 +11,8 @@ namespace support {
 // The real `server` program, found beside this one, on a free loopback port.
 class ServerProcess {
  public:
-  ServerProcess();
+  // With the settings given besides the port and the data folder.
+  explicit ServerProcess(std::vector<std::string> settings = {});
 
   uint16_t Port() const { return port_; }
   std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }

@@ -75,7 +75,7 @@ class Command {
     } else if (name == "place") {
       driver_.First(Text(1)).SetPosition(Point(2));
     } else if (name == "save") {
-      driver_.prefs().Save();
+      if (!driver_.prefs().Save()) throw Refused("the save failed: " + driver_.prefs().SaveFault());
     } else if (name == "shot") {
       driver_.Shot(Text(1));
     } else {

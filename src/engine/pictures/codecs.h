@@ -19,6 +19,14 @@ constexpr bool IsSaneSize(uint64_t width, uint64_t height) {
   return width <= kLongestSide && height <= kLongestSide && width * height <= kMostPixels;
 }
 
+// A PNG is decoded whole, however small it is shown. No phone writes one larger than its
+// ordinary 12-megapixel photo or its screen; far larger ones cost every load a second or more.
+constexpr bool IsSanePngSize(uint64_t width, uint64_t height) {
+  constexpr uint64_t kLongestSide = 8'192;
+  constexpr uint64_t kMostPixels = 4'096 * 4'096;
+  return width <= kLongestSide && height <= kLongestSide && width * height <= kMostPixels;
+}
+
 std::optional<Picture> DecodePng(const std::filesystem::path& file);
 // May decode at a fraction of the full size, but with no less than `longestSide` on the longer one.
 std::optional<Picture> DecodeJpeg(const std::filesystem::path& file, int longestSide);

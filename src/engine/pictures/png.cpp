@@ -23,7 +23,7 @@ std::optional<Picture> DecodePng(const std::filesystem::path& file) {
   png_image image{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&image, png_image_free);
   if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
-  if (!IsSaneSize(image.width, image.height)) return std::nullopt;
+  if (!IsSanePngSize(image.width, image.height)) return std::nullopt;
 
   Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
   image.format = PNG_FORMAT_RGBA;

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "sql/database.h"
@@ -15,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using sql::Database;
 using sql::DatabaseError;
+
+constexpr auto kLockPatience = std::chrono::seconds(3);
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
@@ -42,12 +46,19 @@ Preferences::Preferences(const fs::path& folder, const Log& log) : log_(log) {
   std::error_code ignored;
   if (!fs::exists(file_, ignored)) return;
   try {
-    Load();
+    LoadPatiently();
   } catch (const std::runtime_error& error) {
-    log_.Error(fmt::format("The save {} is damaged or unreadable ({}); starting anew.",
-                           file_.string(), error.what()));
     values_.clear();
     database_.reset();
+    const auto* fault = dynamic_cast<const DatabaseError*>(&error);
+    if (!fault || !fault->Damaged()) {
+      held_ = true;
+      log_.Error(fmt::format("The save {} cannot be read ({}); playing on without saving.",
+                             file_.string(), error.what()));
+      return;
+    }
+    log_.Error(
+        fmt::format("The save {} is damaged ({}); starting anew.", file_.string(), error.what()));
     fileUnusable_ = rewriteAll_ = true;
     Save();
   }
@@ -119,6 +130,10 @@ void Preferences::MarkChanged(std::string_view key) {
 }
 
 bool Preferences::Save() {
+  if (held_) {
+    saveFault_ = "the save could not be read, so it is not written over";
+    return false;
+  }
   if (file_.empty() || (changed_.empty() && !rewriteAll_)) return true;
   try {
     if (fileUnusable_) SetFileAside();
@@ -126,8 +141,10 @@ bool Preferences::Save() {
     WriteChanges();
     changed_.clear();
     rewriteAll_ = false;
+    saveFault_.clear();
     return true;
   } catch (const std::runtime_error& error) {
+    saveFault_ = error.what();
     log_.Error(fmt::format("Could not save to {}: {}", file_.string(), error.what()));
     const auto* fault = dynamic_cast<const DatabaseError*>(&error);
     if (fault && fault->Damaged()) fileUnusable_ = true;
@@ -135,6 +152,20 @@ bool Preferences::Save() {
     database_.reset();
     rewriteAll_ = true;
     return false;
+  }
+}
+
+// As long as another program holds the lock, for a few seconds at most.
+void Preferences::LoadPatiently() {
+  const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+  while (true) {
+    try {
+      return Load();
+    } catch (const DatabaseError& error) {
+      if (!error.Busy() || std::chrono::steady_clock::now() >= giveUp) throw;
+    }
+    values_.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 }
 
@@ -150,7 +181,8 @@ void Preferences::Load() {
     ReadFrom(*database_);
   } catch (const DatabaseError& error) {
     database_.reset();
-    if (error.Damaged() || journalHoldsSaves) throw;
+    // Another program may be writing: the main file alone could be half of its work.
+    if (error.Damaged() || error.Busy() || journalHoldsSaves) throw;
     // On a full or read-only disk the main file can still be read.
     Database snapshot(file_, Database::Access::Snapshot);
     ReadFrom(snapshot);

@@ -24,8 +24,10 @@ class Preferences {
 
   static constexpr const char* kFileName = "preferences.db";
 
-  // An empty `folder` keeps everything in memory. A store that cannot be read is set aside under
-  // another name, never overwritten, and this one starts empty.
+  // An empty `folder` keeps everything in memory. A store that SQLite finds damaged is set aside
+  // under another name, never overwritten, and this one starts empty. One that another program
+  // holds for more than a few seconds, or that cannot be read for another reason, is left as it is:
+  // this one starts empty and writes nothing.
   Preferences(const std::filesystem::path& folder, const Log& log);
   // Saves.
   ~Preferences();
@@ -46,6 +48,10 @@ class Preferences {
 
   // A save that fails is logged and returns false; the next one makes up for it.
   bool Save();
+  // Why the last save failed; empty after one that succeeded.
+  const std::string& SaveFault() const { return saveFault_; }
+  // The store on disk could not be read, though it is not damaged, so nothing is written to it.
+  bool Held() const { return held_; }
 
  private:
   struct KeyHash : std::hash<std::string_view> {
@@ -57,6 +63,7 @@ class Preferences {
   void Set(std::string_view key, Value value);
   void MarkChanged(std::string_view key);
 
+  void LoadPatiently();
   void Load();
   void ReadFrom(sql::Database& database);
   void Connect();
@@ -70,6 +77,8 @@ class Preferences {
   std::unordered_set<std::string, KeyHash, std::equal_to<>> changed_;
   bool rewriteAll_ = false;
   bool fileUnusable_ = false;
+  bool held_ = false;
+  std::string saveFault_;
 };
 
 }  // namespace engine

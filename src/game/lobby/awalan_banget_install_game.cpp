@@ -8,6 +8,12 @@ void AwalanBangetInstallGame::OnStart() {
   if (keys::kAwalanBanget.Read(prefs()) != 0) return;
   objPanelAwalBanget->SetActive(true);
   EksekusiAwalanBanget();
+  // The profile only looks new when another program held the save as the game started.
+  if (prefs().Held()) {
+    panelPesan.Show(
+        "Data simpanan Anda sedang dipakai program lain. Anda tetap bisa bermain, tetapi kemajuan "
+        "kali ini tidak disimpan.");
+  }
 }
 
 void AwalanBangetInstallGame::EksekusiAwalanBanget() {

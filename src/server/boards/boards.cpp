@@ -23,6 +23,7 @@ Boards::Boards(const std::filesystem::path& file) : database_(file) {
   for (int region = 0; region < kRegions; ++region) {
     boards_[std::to_string(region)].cap = kRegionalCap;
   }
+  for (const auto& [board, held] : boards_) DropTheUnlisted(board, held.cap);
 }
 
 void Boards::Put(const std::string& board, const Record& record) {
@@ -32,6 +33,15 @@ void Boards::Put(const std::string& board, const Record& record) {
       INSERT INTO records VALUES (?, ?, ?, ?)
       ON CONFLICT DO UPDATE SET nama = excluded.nama, pangkat = excluded.pangkat)");
   put.Run({board, record.id, record.nama, record.pangkat});
+  DropTheUnlisted(board, boards_.at(board).cap);
+}
+
+// Rows below the cap could never be listed, so a flood of records costs no more than a full board.
+void Boards::DropTheUnlisted(const std::string& board, int cap) {
+  auto drop = database_.Prepare(R"(
+      DELETE FROM records WHERE rowid IN (
+        SELECT rowid FROM records WHERE board = ?1 ORDER BY pangkat DESC, rowid LIMIT -1 OFFSET ?2))");
+  drop.Run({board, cap});
 }
 
 std::shared_ptr<const std::string> Boards::Listing(const std::string& board) {

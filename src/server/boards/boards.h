@@ -21,7 +21,8 @@ class Boards {
   explicit Boards(const std::filesystem::path& file);
 
   bool Has(std::string_view board) const { return boards_.contains(board); }
-  // Replaces the board's record with the same id. Once it returns, the record survives a kill.
+  // Replaces the board's record with the same id. Once it returns, the record survives a kill, if
+  // it is among those the board lists; the rest are dropped.
   void Put(const std::string& board, const Record& record);
   // A JSON array of the best records, as many as the board's cap. Of equals, the one who joined
   // the board first leads.
@@ -32,6 +33,8 @@ class Boards {
     int cap;
     std::shared_ptr<const std::string> listing;  // empty until fetched, and after a change
   };
+
+  void DropTheUnlisted(const std::string& board, int cap);
 
   std::mutex mutex_;
   sql::Database database_;

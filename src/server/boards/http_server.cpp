@@ -1,12 +1,13 @@
 #include "server/boards/http_server.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <future>
-#include <list>
+#include <algorithm>
+#include <cctype>
 
 namespace server {
 
@@ -15,17 +16,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr size_t kMostConnections = 256;
 constexpr size_t kLongestRequest = 16 << 10;
 constexpr auto kConnectionTime = 10s;
-// No connection makes way for another before it has had this long.
-constexpr auto kFairChance = 500ms;
+// After the answer, how long a client has to close before we do.
+constexpr auto kLinger = 1s;
 // Rooms come first when the processor is short.
 constexpr int kNiceness = 5;
 
 class BoundedStream : public httplib::Stream {
  public:
-  explicit BoundedStream(int socket) : socket_(socket) {}
+  BoundedStream(int socket, std::string address) : socket_(socket), address_(std::move(address)) {}
 
   bool is_readable() const override { return next_ < size_ || Await(POLLIN); }
   bool is_writable() const override { return Await(POLLOUT); }
@@ -50,11 +50,15 @@ class BoundedStream : public httplib::Stream {
   // Closing on unread input resets the connection, and the client could lose our answer.
   void Drain() {
     shutdown(socket_, SHUT_WR);
+    deadline_ = std::min(deadline_, Clock::now() + kLinger);
     while (Await(POLLIN) && recv(socket_, request_, kLongestRequest, 0) > 0) {
     }
   }
 
-  void get_remote_ip_and_port(std::string&, int&) const override {}
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = address_;
+    port = 0;
+  }
   void get_local_ip_and_port(std::string&, int&) const override {}
   socket_t socket() const override { return socket_; }
 
@@ -66,31 +70,30 @@ class BoundedStream : public httplib::Stream {
   }
 
   int socket_;
+  std::string address_;
   Clock::time_point deadline_ = Clock::now() + kConnectionTime;
   char request_[kLongestRequest];
   size_t next_ = 0;
   size_t size_ = 0;
 };
 
-// Owns a client's socket and the thread that serves it; destroying it cuts the client off.
-class Connection {
- public:
-  Connection(int socket, std::future<void> served) : socket_(socket), served_(std::move(served)) {}
-  Connection(const Connection&) = delete;
-  ~Connection() {
-    shutdown(socket_, SHUT_RDWR);
-    served_.wait();
-    close(socket_);
+// What one client is counted by: its IPv4 address, or the network part of its IPv6 one, which
+// a single home or phone is given whole.
+std::string AddressOf(const sockaddr_storage& peer) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (peer.ss_family == AF_INET) {
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
+    return text;
   }
-
-  bool Ended() const { return served_.wait_for(0s) == std::future_status::ready; }
-  void AwaitFairChance() const { served_.wait_until(opened_ + kFairChance); }
-
- private:
-  int socket_;
-  std::future<void> served_;
-  Clock::time_point opened_ = Clock::now();
-};
+  in6_addr address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+  if (IN6_IS_ADDR_V4MAPPED(&address)) {
+    inet_ntop(AF_INET, &address.s6_addr[12], text, sizeof text);
+    return text;
+  }
+  std::fill(std::begin(address.s6_addr) + 8, std::end(address.s6_addr), 0);
+  inet_ntop(AF_INET6, &address, text, sizeof text);
+  return std::string(text) + "/64";
+}
 
 // Ranges, compressed answers and form uploads would let a small request cost a lot.
 void DropExtras(httplib::Request& request) {
@@ -123,35 +126,49 @@ uint16_t HttpServer::Start(const std::string& address, uint16_t port) {
   return bound;
 }
 
+std::optional<uint64_t> ClaimedLength(const httplib::Request& request) {
+  const auto [first, end] = request.headers.equal_range("Content-Length");
+  if (first == end) return 0;
+  const std::string& claim = first->second;
+  const bool plain = std::next(first) == end && !claim.empty() && claim.size() <= 18 &&
+                     std::ranges::all_of(claim, [](unsigned char c) { return std::isdigit(c); });
+  return plain ? std::optional(std::stoull(claim)) : std::nullopt;
+}
+
 void HttpServer::AcceptClients(std::stop_token stop) {
   // On Linux this lowers the calling thread and those it starts, not the process.
   std::ignore = nice(kNiceness);
-  std::list<Connection> connections;
+  Crowd crowd(limits_);
   while (!stop.stop_requested()) {
-    const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    connections.remove_if([](const Connection& connection) { return connection.Ended(); });
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    const int socket =
+        accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) {
       if (!stop.stop_requested()) std::this_thread::sleep_for(10ms);  // out of descriptors
       continue;
     }
-    if (connections.size() == kMostConnections) {
-      connections.front().AwaitFairChance();
-      connections.pop_front();
-    }
-    try {
-      connections.emplace_back(socket,
-                               std::async(std::launch::async, [=, this] { Serve(socket); }));
-    } catch (const std::system_error&) {  // out of threads
-      close(socket);
-    }
+    const std::string address = AddressOf(peer);
+    crowd.Admit(socket, address, [=, this] { Serve(socket, address); });
   }
 }
 
-void HttpServer::Serve(int socket) {
-  BoundedStream stream(socket);
+void HttpServer::Serve(int socket, const std::string& address) {
+  BoundedStream stream(socket, address);
+  bool cut = false;
+  const auto setUp = [&](httplib::Request& request) {
+    DropExtras(request);
+    const std::optional<uint64_t> claimed = ClaimedLength(request);
+    cut = !claimed || *claimed > longestBody_;
+  };
   bool closedByClient = false;
-  process_request(stream, /*close_connection=*/true, closedByClient, DropExtras);
-  stream.Drain();
+  process_request(stream, /*close_connection=*/true, closedByClient, setUp);
+  // A body that will not be read is not waited for.
+  if (cut) {
+    shutdown(socket, SHUT_RDWR);
+  } else {
+    stream.Drain();
+  }
 }
 
 }  // namespace server

@@ -30,13 +30,20 @@ std::string BoardOf(const Request& request) {
 }
 
 // Runs before any body is read: httplib would inflate one without limit just to find no route.
-bool Admit(const Boards& boards, const Request& request, Response& response) {
+bool Admit(const Boards& boards, Allowance& posts, const Request& request, Response& response) {
   const bool board = boards.Has(BoardOf(request));
   const bool reads = request.method == "GET" || request.method == "HEAD";
-  if (!board && request.path != kVersionPath) {
+  const std::optional<uint64_t> claimed = ClaimedLength(request);
+  if (!claimed) {
+    Answer(response, 400, "Data tidak sah");
+  } else if (*claimed > kLongestBody) {
+    Answer(response, 413, "Data terlalu besar");
+  } else if (!board && request.path != kVersionPath) {
     Answer(response, 404, "Tidak ditemukan");
   } else if (!reads && !(board && request.method == "POST")) {
     Answer(response, 405, "Metode tidak didukung");
+  } else if (!reads && !posts.Take(request.remote_addr)) {
+    Answer(response, 429, "Terlalu sering, coba lagi nanti");
   } else {
     return true;
   }
@@ -80,10 +87,12 @@ std::unique_ptr<Boards> OpenBoards(const std::filesystem::path& folder) {
 }  // namespace
 
 WebServer::WebServer(const WebServerOptions& options)
-    : boards_(OpenBoards(options.dataFolder)), http_(std::make_unique<HttpServer>()) {
+    : boards_(OpenBoards(options.dataFolder)),
+      posts_(std::make_unique<Allowance>(options.postsPerMinute, options.postsPerMinute / 60)),
+      http_(std::make_unique<HttpServer>(options.clients, kLongestBody)) {
   http_->set_pre_routing_handler([this](const Request& request, Response& response) {
     using enum httplib::Server::HandlerResponse;
-    return Admit(*boards_, request, response) ? Unhandled : Handled;
+    return Admit(*boards_, *posts_, request, response) ? Unhandled : Handled;
   });
   http_->set_exception_handler(
       [log = options.log](const Request&, Response& response, std::exception_ptr fault) {

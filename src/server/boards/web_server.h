@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/boards/crowd.h"
+
 namespace server {
 
 class Boards;
@@ -17,6 +19,9 @@ struct WebServerOptions {
   uint16_t port = 0;  // 0 takes any free one
   std::filesystem::path dataFolder;
   std::string version;
+  CrowdLimits clients;
+  // Records one address may post to the boards in a minute, all at once or spread out.
+  double postsPerMinute = 60;
   // Called on the server's threads, for each request that fails through no fault of its own.
   std::function<void(std::string_view)> log = [](std::string_view) {};
 };
@@ -32,6 +37,7 @@ class WebServer {
 
  private:
   std::unique_ptr<Boards> boards_;
+  std::unique_ptr<Allowance> posts_;
   std::unique_ptr<HttpServer> http_;
   uint16_t port_;
 };

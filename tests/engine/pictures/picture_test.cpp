@@ -49,6 +49,8 @@ TEST_F(Pictures, APngComesBackExactlyAndLargePicturesShrinkInProportion) {
   EXPECT_EQ(Describe(Load(PngOf(picture), 100)), "100x75 top left");
   EXPECT_EQ(Describe(Load(JpegOf(picture), 100)), "100x75 top left");
   EXPECT_EQ(Load(PngOf(MarkedPicture(3000, 1)), 100).value().height, 1);
+  // A phone's ordinary photo, saved as a PNG.
+  EXPECT_EQ(Describe(Load(PngOf(MarkedPicture(4032, 3024)), 400)), "400x300 top left");
 }
 
 TEST_F(Pictures, APhotoIsTurnedTheWayTheCameraWasHeld) {
@@ -74,6 +76,8 @@ TEST_F(Pictures, RefusesWhatIsNotAWholePictureOfASaneSize) {
       {"most of a JPEG", jpeg.substr(0, jpeg.size() - 200)},
       {"a JPEG that ends early", jpeg.substr(0, jpeg.size() - 200) + "\xFF\xD9"},
       {"a huge PNG", PngDeclaring(900'000, 900'000)},
+      {"a PNG far larger than a phone's photo", PngDeclaring(7200, 7200)},
+      {"a PNG longer than any screen", PngDeclaring(9000, 100)},
       {"a huge JPEG", hugeJpeg},
   };
   for (const auto& [what, bytes] : kFiles) EXPECT_FALSE(Load(bytes)) << what;

@@ -5,6 +5,9 @@
 
 #include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <future>
+#include <thread>
 
 #include "sql/database.h"
 #include "support/captured_log.h"
@@ -154,6 +157,55 @@ TEST_F(PreferencesTest, AFullDiskAtTheStartIsNotMistakenForDamage) {
   store.SetInt("diamonds", 3);
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(Open().GetInt("coins"), 500);
+}
+
+// Another program's connection that takes the store for itself, as SQLite's exclusive mode does,
+// and lets go after `holding`.
+class LockHolder {
+ public:
+  LockHolder(const std::filesystem::path& file, std::chrono::milliseconds holding) {
+    std::promise<void> locked;
+    holder_ = std::jthread([&file, holding, &locked](std::stop_token stop) {
+      sql::Database other(file);
+      other.Execute(
+          "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
+          "REPLACE INTO preferences VALUES ('other', 1)");
+      locked.set_value();
+      std::mutex mutex;
+      std::unique_lock lock(mutex);
+      std::condition_variable_any().wait_for(lock, stop, holding, [] { return false; });
+    });
+    locked.get_future().wait();
+  }
+
+ private:
+  std::jthread holder_;
+};
+
+TEST_F(PreferencesTest, AStoreHeldByAnotherProgramIsAwaitedAndNeverSetAside) {
+  for (int coins : {500, 600}) {
+    Preferences store = Open();
+    store.SetInt("coins", coins);
+  }
+  {
+    const LockHolder briefly(folder.Path() / fileName, std::chrono::milliseconds(800));
+    const Preferences store = Open();
+    EXPECT_FALSE(store.Held());
+    EXPECT_EQ(store.GetInt("coins"), 600);
+  }
+  {
+    const LockHolder stubborn(folder.Path() / fileName, std::chrono::seconds(20));
+    Preferences store = Open();
+    EXPECT_TRUE(store.Held());
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("locked")));
+    EXPECT_FALSE(store.Has("coins"));
+    store.SetInt("coins", 0);
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(store.SaveFault(), testing::Not(testing::IsEmpty()));
+  }
+  const Preferences store = Open();
+  EXPECT_EQ(store.GetInt("coins"), 600);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / (fileName + ".damaged-1")));
 }
 
 TEST_F(PreferencesTest, WorksInMemoryUntilItsFolderCanBeMade) {

@@ -132,8 +132,9 @@ TEST(BoardTest, AnythingButAnArrayOfRecordsShowsNoRowsAndStillPosts) {
 }
 
 TEST(BoardTest, OtherMembersAreIgnoredAndWildNamesFitOneRow) {
-  const auto data = BacaListPemain(R"([{"x":[{"id":1},2.5],"pangkat":3,"id":"a","nama":"b\nc)" +
-                                   std::string(100'000, 'd') + R"("}])");
+  const auto data = BacaListPemain(
+      R"([{"x":[{"id":1},2.5],"pangkat":3,"id":"a","nama":"\u202e\ufeffb\u0000\u200dc)" +
+      std::string(100'000, 'd') + R"("}])");
   ASSERT_TRUE(data && data->size() == 1);
   EXPECT_EQ(data->front().pangkat, 3);
   EXPECT_EQ(data->front().nama, "b c" + std::string(37, 'd'));

@@ -11,6 +11,8 @@
 #include "engine/web/pattern.h"
 #include "engine/web/uuid.h"
 #include "server/boards/boards.h"
+#include "server/boards/raw_client.h"
+#include "sql/database.h"
 #include "support/kill_midway.h"
 #include "support/temp_folder.h"
 
@@ -24,27 +26,6 @@ std::string Id(int player) { return fmt::format("00000000-0000-4000-8000-{:012}"
 std::string Body(const Json& id, const Json& nama, const Json& pangkat) {
   return Json{{"id", id}, {"nama", nama}, {"pangkat", pangkat}}.dump();
 }
-
-// A client that says what it likes and then just stays.
-class RawClient {
- public:
-  RawClient(uint16_t port, std::string_view bytes) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  }
-  RawClient(const RawClient&) = delete;
-  ~RawClient() { close(socket_); }
-
-  std::string Status() const {
-    char line[13] = {};
-    recv(socket_, line, sizeof line - 1, MSG_WAITALL);
-    return line + std::strlen("HTTP/1.1 ");
-  }
-
- private:
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-};
 
 class WebServerTest : public testing::Test {
  protected:
@@ -83,16 +64,23 @@ TEST_F(WebServerTest, EachBoardKeepsOneRecordForEachPlayerBestFirst) {
   EXPECT_EQ(Get("/board/0"), "[]");
 }
 
-TEST_F(WebServerTest, ReturnsOnlyTheBestUpToTheCap) {
+TEST_F(WebServerTest, ListsAndKeepsOnlyTheBestUpToTheCap) {
   const std::pair<std::string, int> caps[] = {{"global", 5000}, {"3", 1000}};
   for (Boards boards(folder.Path() / Boards::kFileName); const auto& [board, cap] : caps) {
     for (int n = 1; n <= cap + 1; ++n) boards.Put(board, {Id(n), "pemain", n});
   }
   Start();
+  // Rows that no listing can show are not kept either.
+  sql::Database file(folder.Path() / Boards::kFileName);
   for (const auto& [board, cap] : caps) {
     const Json rows = Json::parse(Get("/board/" + board));
     EXPECT_EQ(std::ssize(rows), cap);
     EXPECT_EQ(rows.back()["pangkat"], 2);
+    auto count = file.Prepare("SELECT count(*), min(pangkat) FROM records WHERE board = ?");
+    count.Bind({board});
+    ASSERT_TRUE(count.Next());
+    EXPECT_EQ(count.Column(0), sql::Database::Cell(int64_t{cap}));
+    EXPECT_EQ(count.Column(1), sql::Database::Cell(int64_t{2}));
   }
 }
 
@@ -127,7 +115,6 @@ TEST_F(WebServerTest, RefusesBadRecords) {
 TEST_F(WebServerTest, RefusesAnOversizedRequestHoweverItComes) {
   Start();
   const std::string padded = Body(Id(1), "a", 1) + std::string(1 << 20, ' ');
-  EXPECT_EQ(Post("/board/0", padded), 413);
   client->set_compress(true);
   EXPECT_EQ(Post("/board/0", padded), 413);
 
@@ -139,10 +126,36 @@ TEST_F(WebServerTest, RefusesAnOversizedRequestHoweverItComes) {
   EXPECT_EQ(Get("/board/0"), "[]");
 }
 
+// What the body's length claims is judged before any of it is awaited, and the client is cut off
+// at once rather than at the deadline.
+TEST_F(WebServerTest, ABodyClaimedTooLongOrBadlyIsRefusedAndCutAtOnce) {
+  Start();
+  const std::pair<const char*, const char*> claims[] = {
+      {"Content-Length: 1000000000000", "413"},
+      {"Content-Length: 2049", "413"},
+      {"Content-Length: 99999999999999999999999", "400"},
+      {"Content-Length: 1e12", "400"},
+      {"Content-Length: -1", "400"},
+      {"Content-Length: 100\r\nContent-Length: 100", "400"},
+  };
+  for (const auto& [claim, status] : claims) {
+    const RawClient liar(
+        server->Port(),
+        fmt::format("POST /board/0 HTTP/1.1\r\n{}\r\n\r\n{}", claim, std::string(100, '{')),
+        "127.0.0.2");
+    EXPECT_EQ(liar.Status(), status) << claim;
+    EXPECT_TRUE(liar.ClosedWithin(std::chrono::seconds(3))) << claim;
+  }
+  EXPECT_EQ(Get("/board/0"), "[]");
+}
+
 TEST_F(WebServerTest, ACrowdOfStalledClientsKeepsNobodyOutAndDoesNotDelayTheEnd) {
   Start();
   std::list<RawClient> crowd;
-  for (int i = 0; i < 300; ++i) crowd.emplace_back(server->Port(), "POST /board/0 HTTP/1.1\r\n");
+  for (int i = 0; i < 300; ++i) {
+    const std::string from = fmt::format("127.0.0.{}", 2 + i % 10);
+    crowd.emplace_back(server->Port(), "POST /board/0 HTTP/1.1\r\n", from.c_str());
+  }
   EXPECT_EQ(Post("/board/0", Body(Id(1), "a", 1)), 200);
   server.reset();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/text.h"
+#include "game/common/player_name.h"
 
 namespace game {
 
@@ -16,9 +17,9 @@ std::string NamaLayakTampil(std::string_view nama) {
   constexpr size_t kTerpanjang = 40;
   constexpr size_t kBytesPerHuruf = 4;
   std::u32string huruf = engine::DecodeUtf8(nama.substr(0, kTerpanjang * kBytesPerHuruf));
+  std::erase_if(huruf, IsFormat);
   huruf.resize(std::min(huruf.size(), kTerpanjang));
-  std::ranges::replace_if(
-      huruf, [](char32_t each) { return each < U' '; }, U' ');
+  std::ranges::replace_if(huruf, IsControl, U' ');
   return engine::EncodeUtf8(huruf);
 }
 

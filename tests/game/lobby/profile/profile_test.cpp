@@ -85,6 +85,21 @@ TEST_F(Profile, ThePublicNameIsTidyBoundedAndNeverTheDeveloperCode) {
   }
 }
 
+TEST(Names, FromOutsideAreShownWithoutControlOrFormatCharacters) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> kNames[] = {
+      {"\u202Enimda", "nimda"},
+      {"\uFEFFBudi\uFEFF", "Budi"},
+      {"Bu\0di"s, "Budi"},
+      {"Bu\u200Bdi\u2066\u00AD", "Budi"},
+      {" \u200F Budi", "Budi"},
+      {"Budi\U000E0041\U000E007F", "Budi"},
+      {"\x1B[31mBudi\u0085", "[31mBudi"},
+      {"Sé 😀\uFE0F 漢字", "Sé 😀\uFE0F 漢字"},
+  };
+  for (const auto& [name, shown] : kNames) EXPECT_EQ(TidyName(name), shown) << name;
+}
+
 TEST(Rename, ToTheDeveloperCodeIsNotLogged) {
   std::string logged;
   drive::Driver driver({.log = Log([&](LogLevel, std::string_view line) { logged += line; }),

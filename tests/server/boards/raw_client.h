@@ -1,0 +1,63 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+// A TCP client on a loopback address of its choosing, which says what it likes and then stays.
+class RawClient {
+ public:
+  RawClient(uint16_t port, std::string_view bytes, const char* from = "127.0.0.1") {
+    sockaddr_in address{AF_INET, 0, {}};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+  RawClient(const RawClient&) = delete;
+  ~RawClient() { close(socket_); }
+
+  // The answer's status, or empty when none comes within a few seconds.
+  std::string Status() const {
+    char line[13] = {};
+    const timeval patience{5, 0};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (recv(socket_, line, sizeof line - 1, MSG_WAITALL) != sizeof line - 1) return "";
+    return line + std::strlen("HTTP/1.1 ");
+  }
+
+  // Whether the server has closed the connection, once it has had `patience` to do so.
+  bool ClosedWithin(std::chrono::milliseconds patience) const {
+    pollfd watch{socket_, POLLIN};
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (true) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (poll(&watch, 1, std::max<int>(left.count(), 0)) <= 0) return false;
+      char bytes[4096];
+      if (recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT) <= 0) return true;
+    }
+  }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+inline std::string PostText(const std::string& path, const std::string& body) {
+  return "POST " + path + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + body;
+}
+
+}  // namespace server
