@@ -18,7 +18,7 @@ using namespace engine;
 
 std::unique_ptr<Game> MakeGame(Launch launch) {
   const Log& log = launch.log;
-  std::unique_ptr<Speaker> speaker = launch.scripted
+  std::unique_ptr<Speaker> speaker = launch.scripted && !launch.heard
                                          ? std::make_unique<SilentSpeaker>(AssetsFolder())
                                          : OpenSpeaker(AssetsFolder(), log);
   auto made =

@@ -19,6 +19,8 @@ struct Launch {
   uint64_t seed = 1;
   // Played by a script: no sound device, and no link is opened.
   bool scripted = false;
+  // Even when scripted, the sound goes to the device.
+  bool heard = false;
   // How long a scripted frame waits for the web or the gallery, so that quick answers always land
   // on the same one.
   std::chrono::milliseconds patience{250};

@@ -71,7 +71,7 @@ void BuildFilm(Object& film) {
   film.AddChild("logo").Add<Animator>(Clip{.name = "logo",
                                            .length = kLength,
                                            .tracks = {spark, logo},
-                                           .cues = {{0, "sfx/title"}, {kClash, "sfx/hit-heavy"}}});
+                                           .cues = {{0, "sfx/title"}, {kClash, "sfx/clash"}}});
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ def propeller():
     return shaped(blades * engine, [0.7, 1, 1, 0.9, 0])
 
 
+def heavy_hit():
+    return reverb(mix(blow(0.36, 72, 2000), at(0.02, 0.6 * blow(0.14, 140, 3200))), 0.35, 0.2)
+
+
 def ultimate():
     charge = mix(rise(0.6, 130, 780), shaped(noise(0.6, [400, 5000]), [0.3, 0.9]))
     release = mix(blast(1.0, 3500), gong(KEY / 4, 1.5), 0.5 * cymbal(1.0), sparkle(0.7, 10))
@@ -159,6 +163,11 @@ INTERFACE = {
         "deny": lambda: series(0.13, [fade(square(length, pitch), 0.004, 0.04)
                                       for length, pitch in ((0.1, 196), (0.22, 147))]),
     },
+    # The title film is heard alone, so it stands no louder than the lobby's music.
+    -22: {
+        "title": lambda: fanfare("5, 1 3 4 5 - 4 5 7 1' - - - - - - -", 0.11, 9, PELOG),
+        "clash": lambda: heavy_hit(),
+    },
     -18: {
         "buy": lambda: mix(woodblock(600), coins(0.25, 6), at(0.1, run(saron, "5 1' - -", 0.09))),
         "reward": lambda: mix(run(saron, "1 3 5 6 1' - - - - -", 0.075), at(0.3, sparkle(0.5, 9))),
@@ -168,7 +177,6 @@ INTERFACE = {
     -15: {
         "start": lambda: reverb(mix(gong(110, 3), 0.45 * metal(1.8, 330), 0.6 * thump(0.2, 200, 80),
                                     0.2 * burst(1.5, [1500, 3000])), 0.8, 0.3),
-        "title": lambda: fanfare("5, 1 3 4 5 - 4 5 7 1' - - - - - - -", 0.11, 9, PELOG),
         "win": lambda: fanfare("1 2 3 5 - 3 5 6 1' - - - - - -", 0.12, 8),
         "lose": lambda: mix(run(tarompet, "5, - 3, - 2, - 1, - - - -", 0.17, MADENDA),
                             0.5 * run(bonang, "5, - 3, - 2, - 1,", 0.17, MADENDA),
@@ -231,8 +239,7 @@ BLOWS = {
         "wall": lambda: mix(blow(0.3, 80, 900), 0.7 * woodblock(240, 0.25), 0.7 * rubble(0.3, 7)),
     },
     -14: {
-        "hit-heavy": lambda: reverb(mix(blow(0.36, 72, 2000),
-                                        at(0.02, 0.6 * blow(0.14, 140, 3200))), 0.35, 0.2),
+        "hit-heavy": lambda: heavy_hit(),
         "knockout": lambda: reverb(mix(blow(0.5, 60, 2000), series(0.17, [
             0.4 * metal(0.9, 880) for _ in range(3)])), 0.8, 0.3),
     },

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/limiter.h"
 #include "engine/audio/speaker.h"
 
 namespace engine {
@@ -25,6 +29,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 512;
 constexpr int kChannels = 32;
 constexpr int kMusicFadeMs = 400;
+// The voices are mixed this much quieter, so that a sum of several of them is not cut off at full
+// scale before the limiter has had its say. It makes the level up again.
+constexpr float kHeadroom = 0.25f;
 // Copies of a sound that start closer together than this would only add up to a louder one.
 constexpr auto kSameInstant = 30ms;
 // A sound that had to wait longer than this for the device no longer fits the picture.
@@ -37,9 +44,20 @@ std::string NoDevice() {
 // The open device with its channels and decoded sounds.
 class Mixer {
  public:
-  Mixer() { Mix_AllocateChannels(kChannels); }
+  Mixer() {
+    Mix_AllocateChannels(kChannels);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    // Opened in floats, so that the quiet mix loses nothing.
+    if (format != AUDIO_F32SYS) return;
+    limiter_.emplace(Limiter::Setup{.channels = channels, .gain = 1 / kHeadroom});
+    Mix_SetPostMix(Limit, &*limiter_);
+    Mix_VolumeMusic(static_cast<int>(MIX_MAX_VOLUME * kHeadroom));
+  }
   Mixer(const Mixer&) = delete;
   ~Mixer() {
+    Mix_SetPostMix(nullptr, nullptr);
     // Freeing music waits for a fade to end unless it is halted first.
     Mix_HaltMusic();
     music_.reset();
@@ -55,7 +73,8 @@ class Mixer {
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) channel = std::ranges::min_element(voices_) - voices_.begin();  // the oldest
     voices_[channel] = voice;
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    const float level = std::clamp(volume, 0.f, 1.f) * (limiter_ ? kHeadroom : 1);
+    Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
     Mix_PlayChannel(channel, chunk.get(), 0);
   }
 
@@ -74,6 +93,12 @@ class Mixer {
   }
 
  private:
+  static void Limit(void* limiter, Uint8* stream, int bytes) {
+    const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+    static_cast<Limiter*>(limiter)->Process(samples);
+  }
+
+  std::optional<Limiter> limiter_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> chunks_;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
   std::array<Speaker::Voice, kChannels> voices_{};
@@ -144,7 +169,7 @@ class DeviceSpeaker : public Speaker {
   }
 
   void Run(std::stop_token stop) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) != 0) {
       const std::scoped_lock lock(mutex_);
       warnings_.push_back(NoDevice());
       silent_ = true;
