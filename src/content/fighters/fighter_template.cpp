@@ -62,7 +62,8 @@ void AssembleFighter(Object& root, int karakter, int tim) {
   }
 
   const Hit ultimate{UltimateHitName(tim), def.dmgUltimate, 0, health, EnemyTagOf(tim)};
-  states.push_back(AddUltimate(root, FighterUltimateClip(def.color), ultimate));
+  states.push_back(
+      AddUltimate(root, FighterUltimateClip(def.color, UltimateLookOf(karakter)), ultimate));
   auto& holder = root.FindChild(ultimate.name)->Add<DmgSkillUnlimited>();
   holder.dmg = ultimate.dmg;
   holder.health = health;

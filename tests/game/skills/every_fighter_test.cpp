@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <tuple>
+
+#include "content/fighters/ultimate_clips.h"
 #include "content/match/scale.h"
 #include "game/common/roster.h"
 #include "game/fighter/damage_holder.h"
@@ -100,9 +104,22 @@ TEST_P(EveryFighter, LandsTheUltimate) {
   bout.player().Get<PlayerUltimate>().TambahEnergy(100);
   bout.Tap("btnSkillUltimate");
   EXPECT_EQ(Bout::ClipOf(bout.player()), "skill ultimate");
+  EXPECT_TRUE(bout.Heard(content::UltimateLookOf(GetParam()).sound));
   bout.Step(support::kAftermath);
   EXPECT_LT(enemy.jumlahDarah, 4750);
   bout.ExpectAllAtRest();
+}
+
+TEST(UltimateLooks, NoTwoFightersShareOne) {
+  std::set<std::string> sounds;
+  std::set<std::tuple<content::UltimateLook::Aura, std::string, std::string>> sights;
+  for (int karakter = 0; karakter < kRosterSize; ++karakter) {
+    const content::UltimateLook look = content::UltimateLookOf(karakter);
+    sounds.insert(look.sound);
+    sights.emplace(look.aura, look.spark, look.emblem);
+  }
+  EXPECT_EQ(sounds.size(), kRosterSize);
+  EXPECT_EQ(sights.size(), kRosterSize);
 }
 
 TEST_P(EveryFighter, LeavesNobodyStuckAtTheWallOrWhenSomeoneFallsMidSkill) {
