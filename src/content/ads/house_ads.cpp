@@ -73,7 +73,7 @@ std::vector<Track> DonutWares() {
 std::vector<Track> SandalWares() {
   std::vector<Track> tracks;
   for (int i = 0; i < 3; ++i) {
-    tracks.push_back(Juggled("props/sandal", 1.5f, static_cast<float>(i) / 3));
+    tracks.push_back(Juggled("props/sandal", 1, static_cast<float>(i) / 3));
     tracks.push_back(Juggled("effects/sparkle", 0.8f, static_cast<float>(i) / 3 - 0.1f));
   }
   return tracks;

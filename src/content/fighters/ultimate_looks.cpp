@@ -13,7 +13,7 @@ UltimateLook UltimateLookOf(int karakter) {
   // In roster order. Each has its own aura, sparks, thrown thing, finish and call.
   static const std::array<UltimateLook, kRosterSize> kLooks{{
       // Boran: a storm of sandals, and a clap of stars.
-      {Flames, kOrange.flat, "effects/star", "props/sandal", 1.7f, "effects/spark-big",
+      {Flames, kOrange.flat, "effects/star", "props/sandal", 1.15f, "effects/spark-big",
        "ultimate/boran"},
       // Firla: shuttlecocks smashed from a glow.
       {Glow, kCream.flat, "effects/sparkle", "props/shuttlecock", 1.6f, "effects/spark-big",
@@ -42,7 +42,7 @@ UltimateLook UltimateLookOf(int karakter) {
       // Gandri: a volley of balls through fire.
       {Heat, kRed.flat, "effects/flame", "prop", 1.5f, "effects/explosion", "ultimate/gandri"},
       // Bunda Boran: a scolding of sandals.
-      {Flames, kRed.flat, "effects/anger", "props/sandal", 1.7f, "effects/sound-wave",
+      {Flames, kRed.flat, "effects/anger", "props/sandal", 1.15f, "effects/sound-wave",
        "ultimate/bunda-boran"},
       // Kang Morgil: meatballs, hot.
       {Heat, kOrange.flat, "effects/smoke", "props/meatball-2", 0.9f, "effects/explosion",

@@ -14,8 +14,9 @@ PLASMA = ("#F08CFF", "#B457EA")
 
 
 def pebble():
-    stone = rounded(polygon((-19, -6), (-7, -18), (12, -16), (21, 2), (10, 17), (-13, 15)), 7)
-    return solid(stone, STONE, 5, shade=(5, -5), over=shine("M2,-9 L9,-7"))
+    """As big as a fist, so that it can be followed in flight."""
+    stone = rounded(polygon((-34, -11), (-13, -32), (22, -29), (38, 4), (18, 31), (-23, 27)), 12)
+    return solid(stone, STONE, 6, shade=(9, -9), over=shine("M4,-16 Q12,-16 17,-11"))
 
 
 def rock():

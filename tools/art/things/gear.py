@@ -13,10 +13,11 @@ ROPE = ("#E7BE7A", "#BF8B4A")
 
 
 def sandal():
-    sole = shape("M44,0 C44,26 12,24 -6,18 C-18,17 -44,23 -44,0 C-44,-23 -18,-16 -6,-17"
-                 "C12,-24 44,-25 44,0Z")
-    strap = tube("M-8,-17 Q14,-13 25,0 Q14,13 -8,17", 9)
-    inlay = fill(sole.buffer(-7), CREAM[0])
+    """Large enough to read as a sandal in a hand across the arena."""
+    sole = shape("M66,0 C66,39 18,36 -9,27 C-27,25 -66,34 -66,0 C-66,-34 -27,-24 -9,-25"
+                 "C18,-36 66,-37 66,0Z")
+    strap = tube("M-12,-25 Q21,-19 37,0 Q21,19 -12,25", 13)
+    inlay = fill(sole.buffer(-10), CREAM[0])
     return solid(sole, TEAL, over=inlay) + solid(strap, RED, 3.5, shade=(2, -2))
 
 

@@ -42,7 +42,7 @@ Clip Banting() {
 
 Clip Ketapel() {
   constexpr Vec2 kFork{3.8f, 2};
-  constexpr Vec2 kLarge{1.35f, 1.35f};
+  constexpr Vec2 kLarge{1.05f, 1.05f};
   Stance draw = kAimProp;
   draw.lean = -8;
   draw.nearArm = {-70, 75, 1.15f};

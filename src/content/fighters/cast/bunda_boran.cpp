@@ -24,7 +24,7 @@ Clip GebukWajan() {
 // It hits on the way out, and again on the way back if the enemy is still in its path.
 Clip SandalTerbang() {
   constexpr const char* kSandal = "props/sandal";
-  constexpr Vec2 kLarge{1.5f, 1.5f};
+  constexpr Vec2 kAsDrawn{1, 1};
   const Stance thrown = EmptyHanded(kSwingProp);
   const Stance waiting{.lean = -4,
                        .face = face::kTense,
@@ -40,11 +40,11 @@ Clip SandalTerbang() {
                     {1.1f, Holding(waiting, kSandal)},
                     {1.3f, kStand}},
           .tracks = {Flying(kSandal,
-                            {{0.26f, {3.5f, 0.5f}, 0, kLarge},
-                             {0.5f, {20, -0.5f}, -540, kLarge},
-                             {0.68f, {25, 2}, -900, kLarge, 1, Ease::Out},
-                             {0.84f, {20, 4}, -1260, kLarge, 1, Ease::In},
-                             {1.1f, {3.5f, 2.5f}, -1800, kLarge}},
+                            {{0.26f, {3.5f, 0.5f}, 0, kAsDrawn},
+                             {0.5f, {20, -0.5f}, -540, kAsDrawn},
+                             {0.68f, {25, 2}, -900, kAsDrawn, 1, Ease::Out},
+                             {0.84f, {20, 4}, -1260, kAsDrawn, 1, Ease::In},
+                             {1.1f, {3.5f, 2.5f}, -1800, kAsDrawn}},
                             kHitObject)},
           .cues = {{0.22f, "sfx/throw"}, {0.7f, "sfx/swing"}, {1.1f, "sfx/slap"}}};
 }

@@ -7,7 +7,7 @@ using namespace stance;
 namespace {
 
 constexpr const char* kShuttle = "props/shuttlecock";
-constexpr Vec2 kLarge{1.3f, 1.3f};
+constexpr Vec2 kLarge{1.7f, 1.7f};
 
 Clip Smash() {
   const Stance toss{.lean = -6,
