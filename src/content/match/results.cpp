@@ -1,6 +1,7 @@
 #include "content/match/results.h"
 
 #include "content/figure/basic_clips.h"
+#include "engine/ui/overshadow.h"
 
 namespace content {
 
@@ -56,6 +57,8 @@ ResultPanel AddResultPanel(const Hud& hud, Hasil hasil, std::string name, std::s
   const Cue jingle{0, menang ? "sfx/win" : "sfx/lose",
                    [](Object& panel) { panel.game().speaker().PlayMusic(""); }};
   window.root.Add<Animator>(Clip{.name = "hasil", .cues = {jingle}});
+  // The clock and the controls go on behind it, out of the way.
+  window.root.Add<Overshadow>().under = hud.controls;
 
   Object& body = window.body;
   AddPortrayal(body, menang);

@@ -23,10 +23,15 @@ Window AddWindow(Object& parent, std::string name, std::string title, const Plac
 }
 
 void PopsIn(Object& object) {
-  const Track spring{
-      .object = Track::kSelf,
-      .keys = {{.time = 0, .scale = {0.9f, 0.9f}}, {.time = 0.18f, .ease = Ease::Overshoot}}};
-  object.Add<Animator>(Clip{.name = "muncul", .length = 0.18f, .tracks = {spring}}).realTime = true;
+  // It fades in as it grows, swells a little past its size, and settles.
+  constexpr float kLength = 0.24f;
+  const Track spring{.object = Track::kSelf,
+                     .keys = {{.time = 0, .scale = {0.6f, 0.6f}, .alpha = 0},
+                              {.time = 0.09f, .scale = {0.94f, 0.94f}, .ease = Ease::Out},
+                              {.time = 0.16f, .scale = {1.04f, 1.04f}, .ease = Ease::Out},
+                              {.time = kLength, .ease = Ease::In}}};
+  object.Add<Animator>(Clip{.name = "muncul", .length = kLength, .tracks = {spring}}).realTime =
+      true;
 }
 
 Dialog AddDialog(Object& parent, std::string name, std::string title, const Place& frame,

@@ -52,7 +52,11 @@ TEST(MatchResult, ADuelPaysAtOnceAndShowsItsPanelFiveSecondsLater) {
     const char* panel = each.won ? "panelWinner" : "panelDefeat";
     play.Step(4.9);
     EXPECT_FALSE(play.Shows(panel));
+    const engine::Object& controls = play.First("kendali");
+    EXPECT_EQ(controls.tint.a, 1);
     play.Step(0.5);
+    // The clock and the buttons behind it fade out of the way.
+    EXPECT_LT(controls.tint.a, 0.5f);
     EXPECT_EQ(play.Text(each.won ? "textHadiahWinner" : "textHadiahDefeat"),
               each.won ? "4300" : "3400");
     EXPECT_TRUE(play.Heard(each.won ? "sfx/win" : "sfx/lose"));
