@@ -19,9 +19,11 @@ constexpr uint32_t kCheckEveryMs = 100;
 constexpr uint32_t kDatagramsPerRound = 256;
 constexpr int kMaxRounds = 16;
 
-// ENet allocates for whatever fragment count a sender claims, outside its own limits. Such
-// datagrams are thrown away before it sees them.
-int ClaimsTooManyFragments(ENetHost* host, ENetEvent*) {
+// The doorman of the host whose `Service` is running on this thread, if it listens.
+thread_local Doorman* tDoorman = nullptr;
+
+// ENet allocates for whatever fragment count a sender claims, outside its own limits.
+bool ClaimsTooManyFragments(const ENetHost* host) {
   ByteView rest(host->receivedData, host->receivedDataLength);
   const auto skip = [&rest](size_t count) { rest = rest.subspan(std::min(count, rest.size())); };
   if (rest.empty()) return false;
@@ -51,6 +53,11 @@ int ClaimsTooManyFragments(ENetHost* host, ENetEvent*) {
     }
   }
   return false;
+}
+
+// Throws away, before ENet sees them, what it must not act on.
+int Screen(ENetHost* host, ENetEvent*) {
+  return ClaimsTooManyFragments(host) || (tDoorman && !tDoorman->Admits(*host));
 }
 
 // ENet limits neither what waits for a slow reader nor the number of empty packets out of order.
@@ -92,17 +99,20 @@ std::optional<Address> Resolve(const std::string& host, uint16_t port) {
   return Address{address.host, port};
 }
 
-std::unique_ptr<Host> Host::Listen(Address address, size_t peers,
+std::unique_ptr<Host> Host::Listen(Address address, size_t peers, Admission admission,
                                    std::chrono::milliseconds patience) {
   const ENetAddress local{address.ip, address.port};
   ENetHost* host = enet_host_create(&local, peers, kChannels, 0, 0);
   if (!host) return nullptr;
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
-  return std::unique_ptr<Host>(new Host(host, DisconnectCause::ServerClosed, patience));
+  return std::unique_ptr<Host>(
+      new Host(host, DisconnectCause::ServerClosed, patience, Doorman(admission)));
 }
 
-std::unique_ptr<Host> Host::Dial(Address server, std::chrono::milliseconds patience) {
-  ENetHost* host = enet_host_create(nullptr, 1, kChannels, 0, 0);
+std::unique_ptr<Host> Host::Dial(Address server, std::chrono::milliseconds patience,
+                                 Address local) {
+  const ENetAddress from{local.ip, local.port};
+  ENetHost* host = enet_host_create(local.ip ? &from : nullptr, 1, kChannels, 0, 0);
   if (!host) return nullptr;
   // No one else may connect to a client, not even once its own connection has ended.
   host->duplicatePeers = 0;
@@ -111,11 +121,16 @@ std::unique_ptr<Host> Host::Dial(Address server, std::chrono::milliseconds patie
   return std::unique_ptr<Host>(new Host(host, DisconnectCause::ByClient, patience));
 }
 
-Host::Host(ENetHost* host, DisconnectCause farewell, std::chrono::milliseconds patience)
-    : host_(host), farewell_(farewell), patience_(patience), outboxes_(host->peerCount) {
+Host::Host(ENetHost* host, DisconnectCause farewell, std::chrono::milliseconds patience,
+           std::optional<Doorman> doorman)
+    : host_(host),
+      farewell_(farewell),
+      patience_(patience),
+      doorman_(std::move(doorman)),
+      outboxes_(host->peerCount) {
   host->maximumPacketSize = kMaxPacket;
   host->maximumWaitingData = kMaxWaitingBytes;
-  host->intercept = ClaimsTooManyFragments;
+  host->intercept = Screen;
 }
 
 Host::~Host() {
@@ -128,6 +143,7 @@ Host::~Host() {
 uint16_t Host::Port() const { return host_->address.port; }
 
 void Host::Service(Listener& listener) {
+  tDoorman = doorman_ ? &*doorman_ : nullptr;
   for (int round = 0; round < kMaxRounds; ++round) {
     const uint32_t receivedBefore = host_->totalReceivedPackets;
     ENetEvent event;
@@ -141,7 +157,10 @@ void Host::Service(Listener& listener) {
     }
     if (!cutShort && host_->totalReceivedPackets - receivedBefore < kDatagramsPerRound) break;
   }
-  if (host_->serviceTime - checkedAt_ >= kCheckEveryMs) DropSilentAndClogged(listener);
+  tDoorman = nullptr;
+  if (host_->serviceTime - checkedAt_ < kCheckEveryMs) return;
+  DropSilentAndClogged(listener);
+  if (doorman_) doorman_->Sweep(*host_);
 }
 
 // ENet's own time-out is only looked at between ever longer retries, so it can be seconds late.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "wire/admission.h"
 #include "wire/codec.h"
 
 struct _ENetHost;
@@ -46,9 +47,11 @@ class Host {
   };
 
   // Both give null when no socket can be had. The dialled server is peer 0.
-  static std::unique_ptr<Host> Listen(Address address, size_t peers,
+  static std::unique_ptr<Host> Listen(Address address, size_t peers, Admission admission = {},
                                       std::chrono::milliseconds patience = kPatience);
-  static std::unique_ptr<Host> Dial(Address server, std::chrono::milliseconds patience = kPatience);
+  // From `local` when it names an address; from any otherwise.
+  static std::unique_ptr<Host> Dial(Address server, std::chrono::milliseconds patience = kPatience,
+                                    Address local = {});
 
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -67,7 +70,8 @@ class Host {
  private:
   using Outbox = std::array<Bytes, 2>;
 
-  Host(_ENetHost* host, DisconnectCause farewell, std::chrono::milliseconds patience);
+  Host(_ENetHost* host, DisconnectCause farewell, std::chrono::milliseconds patience,
+       std::optional<Doorman> doorman = {});
 
   void Send(PeerId peer, Channel channel);
   void DropSilentAndClogged(Listener& listener);
@@ -75,6 +79,7 @@ class Host {
   _ENetHost* host_;
   DisconnectCause farewell_;
   std::chrono::milliseconds patience_;
+  std::optional<Doorman> doorman_;  // for a host that listens
   std::vector<Outbox> outboxes_;
   std::vector<PeerId> waiting_;  // peers with something queued
   uint32_t checkedAt_ = 0;
