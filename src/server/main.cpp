@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/boards/web_server.h"
+#include "server/room_defences.h"
 #include "server/rooms/room_server.h"
 
 namespace {
@@ -78,7 +79,9 @@ int main(int argc, char** argv) try {
   app.add_option("--posts-per-minute", web.postsPerMinute,
                  "Board records that one address may post in a minute")
       ->check(CLI::PositiveNumber);
+  const server::RoomDefences defences(app, options);
   CLI11_PARSE(app, argc, argv);
+  defences.Apply();
 
   std::signal(SIGPIPE, SIG_IGN);
   const sigset_t stopSignals = BlockStopSignals();

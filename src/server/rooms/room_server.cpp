@@ -49,13 +49,16 @@ class RoomServer::Loop : wire::Host::Listener {
   };
 
   void Run(std::stop_token stop) {
-    Clock::time_point choresAt;
+    Clock::time_point choresAt, listsAt;
     while (!stop.stop_requested()) {
       now_ = Clock::now();
       host_->Service(*this);
+      if (now_ >= listsAt) {
+        listsAt = now_ + options_.roomListEvery;
+        for (auto& [application, lobby] : lobbies_) lobby.SendRoomList();
+      }
       if (now_ >= choresAt) {
         choresAt = now_ + kChoresEvery;
-        for (auto& [application, lobby] : lobbies_) lobby.SendRoomList();
         DropStrangers();
       }
       host_->Flush();
@@ -97,6 +100,11 @@ class RoomServer::Loop : wire::Host::Listener {
       Drop(peer, DisconnectCause::WrongVersion, "another version");
       return false;
     }
+    // To a game that does not know them, other identifiers are another game.
+    if (!options_.applications.empty() && !options_.applications.contains(hello->application)) {
+      Drop(peer, DisconnectCause::WrongVersion, "an application that is not served");
+      return false;
+    }
     client.lobby = lobbies_.try_emplace(hello->application, *host_).first;
     Lobby& lobby = (*client.lobby)->second;
     lobby.Admit(peer);
@@ -117,7 +125,8 @@ class RoomServer::Loop : wire::Host::Listener {
   void DropStrangers() {
     std::vector<PeerId> strangers;
     for (const auto& [peer, client] : clients_) {
-      if (!client.lobby && now_ - client.connectedAt > options_.patience) strangers.push_back(peer);
+      if (!client.lobby && now_ - client.connectedAt > options_.admission.handshake)
+        strangers.push_back(peer);
     }
     for (const PeerId peer : strangers) Drop(peer, DisconnectCause::TimedOut, "no hello");
   }
@@ -146,7 +155,9 @@ class RoomServer::Loop : wire::Host::Listener {
 
 RoomServer::RoomServer(RoomServerOptions options) {
   const auto address = wire::Resolve(options.bind, options.port);
-  auto host = address ? wire::Host::Listen(*address, kMaxConnections, options.patience) : nullptr;
+  auto host =
+      address ? wire::Host::Listen(*address, kMaxConnections, options.admission, options.patience)
+              : nullptr;
   if (!host) {
     throw std::runtime_error(fmt::format("cannot bind UDP {}:{}", options.bind, options.port));
   }

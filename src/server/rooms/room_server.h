@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ struct RoomServerOptions {
   // What one client may send; each message also counts as 64 bytes. Ten times what a match needs.
   double bytesPerSecond = 128 * 1024;
   std::chrono::milliseconds patience = wire::kPatience;
+  // The application identifiers served; none at all serves any.
+  std::set<std::string, std::less<>> applications;
+  // Per address. Its `handshake` is also the time that a client has to say hello.
+  wire::Admission admission;
+  // How often a lobby may be sent its room list, which goes only to those who have not seen it.
+  std::chrono::milliseconds roomListEvery{250};
   // Called on the server's thread, for each client that is turned away.
   std::function<void(std::string_view)> log = [](std::string_view) {};
 };
