@@ -1,10 +1,13 @@
 #include "rooms/crowd.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <thread>
 
+#include "game/common/settings.h"
 #include "wire/host.h"
 
 namespace bench {
@@ -14,14 +17,16 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kThreads = 3;
+// Players come from many addresses, and the server holds only so many connections for each.
+constexpr size_t kAddresses = 16;
 
 // A `RoomClient` would bring a thread of its own, four hundred times over.
 class Client final : wire::Host::Listener {
  public:
-  Client(Relay relay, wire::Address server, std::string room, uint8_t roomSize)
+  Client(Relay relay, wire::Address server, wire::Address local, std::string room, uint8_t roomSize)
       : relay_(relay),
         enter_{.name = std::move(room), .maxPlayers = roomSize},
-        host_(wire::Host::Dial(server)) {
+        host_(wire::Host::Dial(server, wire::kPatience, local)) {
     if (!host_) throw std::runtime_error("no socket for a client");
     Service();
   }
@@ -49,6 +54,11 @@ class Client final : wire::Host::Listener {
   }
 
  private:
+  static const std::string& Application() {
+    static const std::string first = game::Settings::Shipped().appIDs[0].appId;
+    return first;
+  }
+
   static int32_t Microseconds() {
     return static_cast<int32_t>(Clock::now().time_since_epoch() / 1us);
   }
@@ -58,7 +68,7 @@ class Client final : wire::Host::Listener {
   void OnConnected(wire::PeerId) override {
     seated_ = relay_ == Relay::Bare;
     if (seated_) return;
-    Queue(wire::EncodeRequest(wire::Hello{}));
+    Queue(wire::EncodeRequest(wire::Hello{.application = Application()}));
     Queue(wire::EncodeRequest(enter_));
   }
 
@@ -113,7 +123,8 @@ RelayFigures Play(const Crowd& crowd, Relay relay, uint16_t port, clockid_t cpuC
   const wire::Address server = wire::Resolve("127.0.0.1", port).value();
   std::deque<Client> clients;
   for (size_t i = 0; i < crowd.rooms * crowd.roomSize; ++i) {
-    clients.emplace_back(relay, server, std::to_string(i / crowd.roomSize), crowd.roomSize);
+    const wire::Address local = *wire::Resolve(fmt::format("127.0.0.{}", 1 + i % kAddresses), 0);
+    clients.emplace_back(relay, server, local, std::to_string(i / crowd.roomSize), crowd.roomSize);
   }
   const auto seatedBy = Clock::now() + 20s;
   while (!std::ranges::all_of(clients, &Client::Seated)) {

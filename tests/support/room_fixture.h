@@ -59,6 +59,7 @@ struct Visitor final : engine::RoomClient, engine::RoomListener {
     Note(who.nickname, call.name);
   }
   void OnRoomList(std::span<const engine::RoomInfo> rooms) override {
+    ++lists;
     list = "";
     for (const auto& room : rooms) {
       *list += fmt::format("[{} {}/{}]", room.name, room.playerCount, room.maxPlayers);
@@ -72,6 +73,7 @@ struct Visitor final : engine::RoomClient, engine::RoomListener {
 
   Lines heard;
   std::optional<std::string> list;
+  int lists = 0;  // heard so far
   engine::RoomPlayer leaver;
 };
 

@@ -12,7 +12,8 @@
 
 namespace support {
 
-// A bare datagram socket on a free loopback port. Nothing here waits.
+// A bare datagram socket on a free port of a loopback address, which sends to 127.0.0.1.
+// Nothing here waits.
 class UdpSocket {
  public:
   struct Datagram {
@@ -20,8 +21,10 @@ class UdpSocket {
     std::vector<uint8_t> bytes;
   };
 
-  UdpSocket() : socket_(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)) {
+  explicit UdpSocket(const char* from = "127.0.0.1")
+      : socket_(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)) {
     sockaddr_in address = Loopback(0);
+    inet_pton(AF_INET, from, &address.sin_addr);
     socklen_t size = sizeof address;
     if (bind(socket_, Generic(address), size) || getsockname(socket_, Generic(address), &size)) {
       throw std::runtime_error("no loopback port");

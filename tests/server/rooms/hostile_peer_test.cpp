@@ -66,7 +66,8 @@ TEST_F(HostilePeerTest, TheServerDropsWhoeverBreaksTheProtocol) {
 }
 
 TEST_F(HostilePeerTest, TheServerDropsWhoeverNeverSaysHello) {
-  server.emplace(server::RoomServerOptions{.patience = std::chrono::milliseconds(200)});
+  server.emplace(
+      server::RoomServerOptions{.admission = {.handshake = std::chrono::milliseconds(200)}});
   Rogue rogue(server->Port(), {});
   EXPECT_TRUE(support::RunUntil([&] { rogue.Step(); }, [&] { return rogue.end.has_value(); }));
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <cstring>
+#include <deque>
+#include <set>
+
+#include "support/udp_socket.h"
+#include "wire/host.h"
+
+namespace support {
+
+// A real ENet connect, as the first datagram of a client, under an id of the caller's choosing.
+inline std::vector<uint8_t> ConnectDatagram(uint32_t connectId) {
+  ENetProtocolHeader header{
+      .peerID = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME),
+      .sentTime = 0};
+  ENetProtocolConnect connect{};
+  connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 0xFF,
+                    htons(1)};
+  connect.mtu = htonl(1392);
+  connect.windowSize = htonl(32768);
+  connect.channelCount = htonl(2);
+  connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
+  connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
+  connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
+  connect.connectID = connectId;
+  std::vector<uint8_t> datagram(sizeof header + sizeof connect);
+  std::memcpy(datagram.data(), &header, sizeof header);
+  std::memcpy(datagram.data() + sizeof header, &connect, sizeof connect);
+  return datagram;
+}
+
+// Connects that are sent and never acknowledged, from several ports of one loopback address.
+class HalfOpenFlood {
+ public:
+  HalfOpenFlood(const char* from, size_t ports) {
+    for (size_t i = 0; i < ports; ++i) sockets_.emplace_back(from);
+  }
+
+  void Send(uint16_t serverPort, size_t connects) {
+    for (size_t i = 0; i < connects; ++i) {
+      sockets_[i % sockets_.size()].Send(serverPort, ConnectDatagram(++lastId_));
+    }
+  }
+
+  // The ids of the connects that the server has answered so far.
+  const std::set<uint32_t>& Answered() {
+    for (const UdpSocket& socket : sockets_) {
+      while (const auto datagram = socket.Receive()) Note(datagram->bytes);
+    }
+    return answered_;
+  }
+
+ private:
+  void Note(std::span<const uint8_t> datagram) {
+    if (datagram.size() < 2) return;
+    const bool timed = datagram[0] << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
+    size_t at = timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
+    while (at + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+      const uint8_t kind = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+      const size_t size = kind < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(kind) : 0;
+      if (size == 0 || at + size > datagram.size()) return;
+      if (kind == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) {
+        ENetProtocolVerifyConnect verify;
+        std::memcpy(&verify, datagram.data() + at, sizeof verify);
+        answered_.insert(verify.connectID);
+      }
+      at += size;
+    }
+  }
+
+  std::deque<UdpSocket> sockets_;
+  uint32_t lastId_ = 0x5EED0000;
+  std::set<uint32_t> answered_;
+};
+
+}  // namespace support
