@@ -54,11 +54,6 @@ class Client final : wire::Host::Listener {
   }
 
  private:
-  static const std::string& Application() {
-    static const std::string first = game::Settings::Shipped().appIDs[0].appId;
-    return first;
-  }
-
   static int32_t Microseconds() {
     return static_cast<int32_t>(Clock::now().time_since_epoch() / 1us);
   }
@@ -68,7 +63,7 @@ class Client final : wire::Host::Listener {
   void OnConnected(wire::PeerId) override {
     seated_ = relay_ == Relay::Bare;
     if (seated_) return;
-    Queue(wire::EncodeRequest(wire::Hello{.application = Application()}));
+    Queue(wire::EncodeRequest(wire::Hello{.application = ServedApplication()}));
     Queue(wire::EncodeRequest(enter_));
   }
 
@@ -111,13 +106,18 @@ void RunUntil(std::deque<Client>& clients, Clock::time_point end) {
   }
 }
 
-double Seconds(clockid_t clock) {
+}  // namespace
+
+double CpuSeconds(clockid_t clock) {
   timespec time{};
   clock_gettime(clock, &time);
   return time.tv_sec + time.tv_nsec * 1e-9;
 }
 
-}  // namespace
+const std::string& ServedApplication() {
+  static const std::string first = game::Settings::Shipped().appIDs[0].appId;
+  return first;
+}
 
 RelayFigures Play(const Crowd& crowd, Relay relay, uint16_t port, clockid_t cpuClock) {
   const wire::Address server = wire::Resolve("127.0.0.1", port).value();
@@ -141,9 +141,9 @@ RelayFigures Play(const Crowd& crowd, Relay relay, uint16_t port, clockid_t cpuC
     const size_t turn = i % crowd.roomSize * crowd.rooms + i / crowd.roomSize;
     clients[i].Schedule(start + period * turn / clients.size(), period, calls);
   }
-  const double cpuBefore = Seconds(cpuClock);
+  const double cpuBefore = CpuSeconds(cpuClock);
   RunUntil(clients, start + crowd.duration);
-  const double cpu = Seconds(cpuClock) - cpuBefore;
+  const double cpu = CpuSeconds(cpuClock) - cpuBefore;
   RunUntil(clients, Clock::now() + 1s);
 
   std::vector<int32_t> times;

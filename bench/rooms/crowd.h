@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 namespace bench {
 
@@ -20,9 +21,17 @@ struct RelayFigures {
   double cpuShare;         // of one core
 };
 
+double CpuSeconds(clockid_t clock);
+
+// The first of the shipped settings, which the server serves by default.
+const std::string& ServedApplication();
+
 enum class Relay { RoomServer, Bare };
 
 // `cpuClock` counts the processor time of whatever listens on the loopback port.
 RelayFigures Play(const Crowd& crowd, Relay relay, uint16_t port, clockid_t cpuClock);
+
+// Floods a server from other loopback addresses while a player on 127.0.0.1 connects.
+void Floods();
 
 }  // namespace bench

@@ -22,6 +22,8 @@ void Rooms() {
   Report("rooms.bare_relay_p99", bare.p99Milliseconds, "ms");
   Report("rooms.bare_relay_cpu", 100 * bare.cpuShare, "%");
   Report("rooms.server_cpu_over_bare", served.cpuShare / bare.cpuShare, "x");
+
+  Floods();
 }
 
 }  // namespace bench

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "support/udp_socket.h"
@@ -74,6 +75,54 @@ class HalfOpenFlood {
   std::deque<UdpSocket> sockets_;
   uint32_t lastId_ = 0x5EED0000;
   std::set<uint32_t> answered_;
+};
+
+// A bare client from any loopback address, which says hello once it is connected and then asks
+// for what it is given.
+struct Caller final : wire::Host::Listener {
+  using Reaction = std::function<void(Caller&, const wire::Event&)>;
+
+  Caller(const char* from, uint16_t port, std::string application,
+         std::vector<wire::Request> then = {}, Reaction react = {})
+      : host(wire::Host::Dial(*wire::Resolve("127.0.0.1", port), wire::kPatience,
+                              *wire::Resolve(from, 0))),
+        then(std::move(then)),
+        react(std::move(react)) {
+    this->then.insert(this->then.begin(), wire::Hello{.application = std::move(application)});
+  }
+
+  void Step() {
+    host->Service(*this);
+    host->Flush();
+  }
+  void Ask(const wire::Request& request) {
+    host->Queue(0, wire::Channel::Reliable, wire::EncodeRequest(request));
+  }
+
+  void OnConnected(wire::PeerId) override {
+    connected = true;
+    for (const wire::Request& request : then) Ask(request);
+  }
+  void OnPacket(wire::PeerId, wire::ByteView packet) override {
+    bytes += packet.size();
+    for (const wire::Event& event :
+         wire::DecodeEvents(packet).value_or(std::vector<wire::Event>{})) {
+      welcomed |= std::holds_alternative<wire::Welcome>(event);
+      if (react) react(*this, event);
+    }
+  }
+  void OnLost(wire::PeerId, wire::DisconnectCause cause) override { end = cause; }
+
+  bool Holds() const { return connected && !end; }
+  bool Ended() const { return end.has_value(); }
+
+  std::unique_ptr<wire::Host> host;
+  std::vector<wire::Request> then;
+  Reaction react;
+  bool connected = false;
+  bool welcomed = false;
+  size_t bytes = 0;  // received
+  std::optional<wire::DisconnectCause> end;
 };
 
 }  // namespace support

@@ -6,36 +6,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using support::Caller;
 using support::Visitor;
 using wire::DisconnectCause;
-
-// A bare client from another loopback address, which says hello once it is connected.
-struct Caller final : wire::Host::Listener {
-  Caller(const char* from, uint16_t port, std::string application)
-      : host(wire::Host::Dial(*wire::Resolve("127.0.0.1", port), wire::kPatience,
-                              *wire::Resolve(from, 0))),
-        hello{.application = std::move(application)} {}
-
-  void Step() {
-    host->Service(*this);
-    host->Flush();
-  }
-
-  void OnConnected(wire::PeerId) override {
-    connected = true;
-    host->Queue(0, wire::Channel::Reliable, wire::EncodeRequest(hello));
-  }
-  void OnPacket(wire::PeerId, wire::ByteView) override {}
-  void OnLost(wire::PeerId, DisconnectCause cause) override { end = cause; }
-
-  bool Holds() const { return connected && !end; }
-  bool Ended() const { return end.has_value(); }
-
-  std::unique_ptr<wire::Host> host;
-  wire::Hello hello;
-  bool connected = false;
-  std::optional<DisconnectCause> end;
-};
 
 // Each flood comes from 127.0.0.2, while the honest player on 127.0.0.1 is to be served.
 class FloodTest : public support::RoomFixture {
