@@ -21,9 +21,11 @@ struct RoomDefences {
     app.add_option("--applications", options.applications, "Application identifiers served")
         ->default_str("those of the shipped settings.json");
     app.add_option("--connections-per-address", admission.perAddress,
-                   "Room connections that one address may hold at once");
+                   "Room connections that one address may hold at once")
+        ->check(CLI::PositiveNumber);
     app.add_option("--half-open-per-address", admission.halfOpen,
-                   "Room connects that one address may leave unacknowledged at once");
+                   "Room connects that one address may leave unacknowledged at once")
+        ->check(CLI::PositiveNumber);
     app.add_option("--connects-per-second", admission.connectsPerSecond,
                    "Room connects that one address may open a second; it may save up four seconds")
         ->check(CLI::PositiveNumber);

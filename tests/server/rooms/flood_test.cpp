@@ -53,14 +53,23 @@ TEST_F(FloodTest, ConnectsLeftHalfOpenHoldAFewPlacesForAFewSeconds) {
   EXPECT_EQ(flood.Answered().size(), 32);
 }
 
-TEST_F(FloodTest, OnlyTheShippedApplicationsAreServed) {
-  const support::ServerProcess real;
-  std::list<Caller> fakes;
-  for (int i = 0; i < 24; ++i) fakes.emplace_back("127.0.0.2", real.Port(), fmt::format("x{}", i));
-  EXPECT_TRUE(support::RunUntil([&] { std::ranges::for_each(fakes, &Caller::Step); },
-                                [&] { return std::ranges::all_of(fakes, &Caller::Ended); }));
-  for (const Caller& fake : fakes) EXPECT_EQ(fake.end, DisconnectCause::WrongVersion);
-  Connected("ani", real.Port(), application);
+TEST_F(FloodTest, OnlyTheConfiguredApplicationsAreServed) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string served, refused;
+  };
+  const Case cases[] = {
+      {{}, application, "made-up"},
+      {{"--applications", "ours", "theirs"}, "theirs", application},
+  };
+  for (const auto& [options, served, refused] : cases) {
+    const support::ServerProcess real(options);
+    std::list<Caller> fakes = Callers(24, real.Port(), refused);
+    EXPECT_TRUE(support::RunUntil([&] { std::ranges::for_each(fakes, &Caller::Step); },
+                                  [&] { return std::ranges::all_of(fakes, &Caller::Ended); }));
+    for (const Caller& fake : fakes) EXPECT_EQ(fake.end, DisconnectCause::WrongVersion);
+    Connected(served, real.Port(), served);
+  }
 }
 
 TEST_F(FloodTest, AnAddressHoldsAndOpensOnlySoManyButIsNotShutOut) {
