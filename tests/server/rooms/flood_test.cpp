@@ -47,7 +47,7 @@ TEST_F(FloodTest, ConnectsLeftHalfOpenHoldAFewPlacesForAFewSeconds) {
   Connected("ani", real.Port(), application);
   EXPECT_EQ(flood.Answered().size(), 16);
 
-  std::this_thread::sleep_for(1500ms);
+  std::this_thread::sleep_for(2s);
   flood.Send(real.Port(), 100);
   Connected("budi", real.Port(), application);
   EXPECT_EQ(flood.Answered().size(), 32);
