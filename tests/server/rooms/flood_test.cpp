@@ -11,9 +11,9 @@ using support::Visitor;
 using wire::DisconnectCause;
 
 // Each flood comes from 127.0.0.2, while the honest player on 127.0.0.1 is to be served.
-class FloodTest : public support::RoomFixture {
+class RoomFloodTest : public support::RoomFixture {
  protected:
-  FloodTest() { server.reset(); }
+  RoomFloodTest() { server.reset(); }
 
   // Runs the visitors, and these callers, for this long.
   void StepFor(std::chrono::milliseconds time, std::list<Caller>&& callers = {}) {
@@ -36,7 +36,7 @@ class FloodTest : public support::RoomFixture {
   const std::string application = game::Settings::Shipped().appIDs[0].appId;
 };
 
-TEST_F(FloodTest, ConnectsLeftHalfOpenHoldAFewPlacesForAFewSeconds) {
+TEST_F(RoomFloodTest, ConnectsLeftHalfOpenHoldAFewPlacesForAFewSeconds) {
   const support::ServerProcess real({"--hello-within", "1", "--connects-per-second", "10000"});
   support::HalfOpenFlood flood("127.0.0.2", 16);
   // Paced, so that the server's socket holds them all.
@@ -53,7 +53,7 @@ TEST_F(FloodTest, ConnectsLeftHalfOpenHoldAFewPlacesForAFewSeconds) {
   EXPECT_EQ(flood.Answered().size(), 32);
 }
 
-TEST_F(FloodTest, OnlyTheConfiguredApplicationsAreServed) {
+TEST_F(RoomFloodTest, OnlyTheConfiguredApplicationsAreServed) {
   struct Case {
     std::vector<std::string> options;
     std::string served, refused;
@@ -72,7 +72,7 @@ TEST_F(FloodTest, OnlyTheConfiguredApplicationsAreServed) {
   }
 }
 
-TEST_F(FloodTest, AnAddressHoldsAndOpensOnlySoManyButIsNotShutOut) {
+TEST_F(RoomFloodTest, AnAddressHoldsAndOpensOnlySoManyButIsNotShutOut) {
   struct Case {
     std::vector<std::string> options;
     size_t fewest, most;  // held after a second
@@ -99,7 +99,7 @@ TEST_F(FloodTest, AnAddressHoldsAndOpensOnlySoManyButIsNotShutOut) {
   }
 }
 
-TEST_F(FloodTest, TheLobbyHearsOfChangesAFewTimesASecond) {
+TEST_F(RoomFloodTest, TheLobbyHearsOfChangesAFewTimesASecond) {
   const support::ServerProcess real;
   Visitor& viewer = Connected("viewer", real.Port(), application);
   viewer.JoinLobby();
