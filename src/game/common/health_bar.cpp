@@ -1,5 +1,7 @@
 #include "game/common/health_bar.h"
 
+#include "game/common/floating_number.h"
+
 namespace game {
 
 void HealthBar::UpdateHealthBar(float health) {
@@ -30,6 +32,7 @@ void SpawnTextDarah(const Template& prbTextDarah, const Object& over, HealthChan
   const bool loss = change == HealthChange::Loss;
   label->text = fmt::format("{}{}", loss ? '-' : '+', amount);
   label->style.color = loss ? Color{1, 0, 0} : Color{0, 1, 0};
+  if (auto* angka = number.Find<AngkaMelayang>()) angka->Susun();
 }
 
 }  // namespace game
