@@ -1,6 +1,7 @@
 #include "content/match/hud.h"
 
 #include "content/match/scale.h"
+#include "game/common/controls_give_way.h"
 #include "game/common/scene_names.h"
 #include "game/lobby/pindah_secene.h"
 
@@ -25,6 +26,7 @@ Hud AddHud(Object& root) {
   ui.targetTeleportBalikKeMap = root.AddChild("targetTeleportBalikKeMap", {0, kArenaHeight / 2});
   Object& backdrop = AddCanvas(root, "hiasan");
   Object& controls = AddCanvas(root, "kendali", 10);
+  controls.Add<KendaliMengalah>();
   AddFightOverlays(ui, backdrop);
   AddFightControls(ui, controls);
   AddTrays(ui, controls);
