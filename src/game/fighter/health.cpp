@@ -70,7 +70,7 @@ void Health::SpawnEfekHealth() {
 
 void Health::OnFrameEnd(float) {
   HealthBar* bar = Bar();
-  if (bar && targetBarDarah) bar->object().SetPosition(targetBarDarah->DrawnPosition());
+  if (bar && targetBarDarah) bar->Ikuti(targetBarDarah->DrawnPosition());
 }
 
 }  // namespace game
