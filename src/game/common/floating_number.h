@@ -10,7 +10,7 @@ namespace game {
 class AngkaMelayang : public Component {
  public:
   // Units a second; the same for every number, so that those kept apart stay apart.
-  static constexpr float kNaik = 9;
+  static constexpr float kNaik = 11;
   static constexpr float kUmur = 1;
 
   // Moved, turned, grown and faded here; its label beneath is the number.
