@@ -15,57 +15,70 @@ bool MustBeSeen(const Collider& collider) {
          (collider.trigger && collider.meets & layers::kHurt);
 }
 
-struct Kendali {
-  Object* object;
-  Rect area;
-  int kelompok;
-};
-
 }  // namespace
 
-std::vector<Rect> KendaliMengalah::YangHarusTerlihat() const {
-  const Affine toScreen = WorldToScreen(game());
-  std::vector<Rect> seen;
+void KendaliMengalah::CariYangDilihat() {
+  dilihat_.clear();
   for (const Object* root : scene().Roots()) {
-    const auto* collider = root->IsActive() ? root->Find<Collider>() : nullptr;
-    if (!collider || !MustBeSeen(*collider)) continue;
-    const Shape& shape = collider->shape;
-    const Rect body = Rect::Around(shape.offset, shape.size).Grown(shape.radius);
-    const Rect world = root->WorldFrame().Bounds(body);
-    seen.push_back(toScreen.Bounds({world.min - kelonggaran, world.max + kelonggaran}));
-  }
-  return seen;
-}
-
-void KendaliMengalah::OnFrameEnd(float dt) {
-  const std::vector<Rect> seen = YangHarusTerlihat();
-  std::vector<Kendali> controls;
-  for (Object* child : object().Children()) {
-    const auto* widget = child->IsActive() ? child->Find<Widget>() : nullptr;
-    if (widget) {
-      const int own = static_cast<int>(controls.size());
-      controls.push_back({child, ScreenFrame(*child).Bounds(widget->Area()), own});
+    if (auto* collider = root->Find<Collider>(); collider && MustBeSeen(*collider)) {
+      dilihat_.emplace_back(collider);
     }
   }
-  // Controls that touch make one group, named after its first member.
-  for (size_t i = 0; i < controls.size(); ++i) {
-    for (size_t j = 0; j < i; ++j) {
-      if (!controls[i].area.Overlaps(controls[j].area)) continue;
-      const int from = controls[i].kelompok;
-      const int to = controls[j].kelompok;
-      for (Kendali& each : controls) {
-        if (each.kelompok == from) each.kelompok = to;
+}
+
+void KendaliMengalah::SusunKendali() {
+  kendali_.clear();
+  for (Object* child : object().Children()) {
+    if (const auto* widget = child->IsActive() ? child->Find<Widget>() : nullptr) {
+      kendali_.push_back({child, ScreenFrame(*child).Bounds(widget->Area()), kendali_.size()});
+    }
+  }
+  // Controls that touch make one group, named after a member.
+  for (Kendali& each : kendali_) {
+    for (const Kendali& earlier : kendali_) {
+      if (&earlier == &each) break;
+      if (!earlier.area.Overlaps(each.area) || earlier.kelompok == each.kelompok) continue;
+      const size_t from = each.kelompok;
+      for (Kendali& member : kendali_) {
+        if (member.kelompok == from) member.kelompok = earlier.kelompok;
       }
     }
   }
-  std::vector<bool> covering(controls.size(), false);
-  for (const Kendali& each : controls) {
-    const auto over = [&each](const Rect& thing) { return thing.Overlaps(each.area); };
-    if (std::ranges::any_of(seen, over)) covering[each.kelompok] = true;
+  // Numbered from 0 up, each around its members.
+  std::vector<size_t> number(kendali_.size(), SIZE_MAX);
+  kelompok_.clear();
+  for (Kendali& each : kendali_) {
+    size_t& group = number[each.kelompok];
+    if (group == SIZE_MAX) {
+      group = kelompok_.size();
+      kelompok_.push_back({each.area});
+    }
+    kelompok_[group].area = kelompok_[group].area.Union(each.area);
+    each.kelompok = group;
   }
-  for (const Kendali& each : controls) {
+}
+
+void KendaliMengalah::OnFrameEnd(float dt) {
+  constexpr int kFramesBetweenLooks = 6;
+  constexpr int kFramesBetweenLayouts = 30;
+  if (frames_ % kFramesBetweenLooks == 0) CariYangDilihat();
+  if (frames_ % kFramesBetweenLayouts == 0) SusunKendali();
+  ++frames_;
+
+  const Affine toScreen = WorldToScreen(game());
+  for (Kelompok& group : kelompok_) group.covered = false;
+  for (const Collider* collider : dilihat_) {
+    if (!collider || !collider->object().IsActive()) continue;
+    const Shape& shape = collider->shape;
+    const Rect body = Rect::Around(shape.offset, shape.size).Grown(shape.radius);
+    const Rect world = collider->object().WorldFrame().Bounds(body);
+    const Rect seen = toScreen.Bounds({world.min - kelonggaran, world.max + kelonggaran});
+    for (Kelompok& group : kelompok_) group.covered |= group.area.Overlaps(seen);
+  }
+  for (const Kendali& each : kendali_) {
+    if (!each.object) continue;
     float& alpha = each.object->tint.a;
-    alpha = covering[each.kelompok] ? tembus : std::min(1.f, alpha + kembaliPerDetik * dt);
+    alpha = kelompok_[each.kelompok].covered ? tembus : std::min(1.f, alpha + kembaliPerDetik * dt);
   }
 }
 

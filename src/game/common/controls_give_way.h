@@ -19,8 +19,28 @@ class KendaliMengalah : public Component {
   void OnFrameEnd(float dt) override;
 
  private:
-  // On the screen.
-  std::vector<Rect> YangHarusTerlihat() const;
+  struct Kendali {
+    Ref<Object> object;
+    Rect area;
+    size_t kelompok;
+  };
+
+  // Going through the whole scene and the canvas on every frame would cost more than the rest of a
+  // crowded frame, so what to watch is looked for a few times a second, and the controls, which
+  // hardly change, less often still.
+  void CariYangDilihat();
+  void SusunKendali();
+
+  struct Kelompok {
+    // Around its controls, on the screen.
+    Rect area;
+    bool covered = false;
+  };
+
+  std::vector<Ref<Collider>> dilihat_;
+  std::vector<Kendali> kendali_;
+  std::vector<Kelompok> kelompok_;
+  int64_t frames_ = 0;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/common/floating_number.h"
 
-#include <ranges>
-
 namespace game {
 
 namespace {
@@ -23,7 +21,11 @@ float LebarEm(std::string_view text) {
 
 }  // namespace
 
-void AngkaMelayang::OnCreate() { lahir_ = muncul_ = game().clock().now(); }
+void AngkaMelayang::OnCreate() {
+  lahir_ = muncul_ = game().clock().now();
+  if (AngkaMelayang* newest = scene().Instance<AngkaMelayang>()) lebihLama_ = *newest;
+  scene().ReplaceInstance(*this);
+}
 
 float AngkaMelayang::Umur() const {
   return static_cast<float>(ToSeconds(game().clock().now() - lahir_));
@@ -57,11 +59,10 @@ bool AngkaMelayang::Mengulang(const AngkaMelayang& lebihBaru) const {
 
 void AngkaMelayang::Susun() {
   if (!naik) return;
-  // Newest first, as roots are kept in the order they came.
+  // Newest first.
   std::vector<AngkaMelayang*> others;
-  for (Object* root : scene().Roots() | std::views::reverse) {
-    auto* other = root->Find<AngkaMelayang>();
-    if (other && other != this && other->IsShowing() && other->naik) others.push_back(other);
+  for (AngkaMelayang* other = lebihLama_.get(); other; other = other->lebihLama_.get()) {
+    if (other->IsShowing() && other->naik) others.push_back(other);
   }
   for (AngkaMelayang* older : others) {
     if (!older->Mengulang(*this)) continue;

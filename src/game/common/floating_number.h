@@ -34,6 +34,9 @@ class AngkaMelayang : public Component {
   Rect KotakDengan(float angkat) const;
   bool Mengulang(const AngkaMelayang& lebihBaru) const;
 
+  // Every number lives as long as any other, so the chain from the newest, which the scene keeps,
+  // through the older ones holds exactly those still showing.
+  Ref<AngkaMelayang> lebihLama_;
   Ticks lahir_ = 0;
   Ticks muncul_ = 0;
   // How far newer numbers have pushed it up, in the object's frame.
