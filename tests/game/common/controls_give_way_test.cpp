@@ -1,6 +1,7 @@
 #include "engine/ui/stage.h"
 #include "engine/ui/widget.h"
 #include "support/duel.h"
+#include "support/online_match.h"
 
 namespace {
 
@@ -17,12 +18,11 @@ void OpenDuel(Playtest& play) {
 
 Object& Villain(const Playtest& play) { return *play.game().scene().FindTagged("Enemy"); }
 
-// The controls drawn over the villain's hurt box at more than `strength`.
-std::vector<std::string> OverVillain(Playtest& play, float strength = 0.5f) {
+// The controls drawn over what `target` is at more than `strength`.
+std::vector<std::string> Over(Playtest& play, const Object& target, float strength = 0.5f) {
   const std::vector<Staged> stage = Stage(play.game());
-  const Object& villain = Villain(play);
-  const Shape& shape = villain.Get<Collider>().shape;
-  const Rect body = ScreenFrame(villain).Bounds(Rect::Around(shape.offset, shape.size));
+  const Shape& shape = target.Get<Collider>().shape;
+  const Rect body = ScreenFrame(target).Bounds(Rect::Around(shape.offset, shape.size));
   const Object& canvas = play.First("UIManager/kendali");
   std::vector<std::string> over;
   for (const Staged& each : stage) {
@@ -47,8 +47,8 @@ TEST(ControlsGiveWay, NoneStaysOpaqueOverTheVillainWhereverItStands) {
         player.SetPosition({0, 6});
         Villain(play).SetPosition({gap, height});
         play.Frame();
-        EXPECT_THAT(OverVillain(play), testing::IsEmpty()) << screen.x << " wide, " << gap;
-        behind += OverVillain(play, 0).size();
+        EXPECT_THAT(Over(play, Villain(play)), testing::IsEmpty()) << screen.x << " wide, " << gap;
+        behind += Over(play, Villain(play), 0).size();
       }
     }
     EXPECT_GT(behind, 0u) << screen.x;
@@ -69,6 +69,21 @@ TEST(ControlsGiveWay, ComeBackOnceTheVillainHasGoneAndStillTakeTouches) {
   duel.Stand(6);
   duel.Step(0.5);
   EXPECT_EQ(punch.tint.a, 1);
+}
+
+TEST(ControlsGiveWay, NoneStaysOpaqueOverTheEnemyTowerOnline) {
+  support::OnlineMatch match;
+  match.Start({0, 0});
+  Playtest& play = match[0];
+  const Object& tower = play.First("TowerTim2");
+  size_t behind = 0;
+  for (float before = 50; before >= 10; before -= 4) {
+    match.Place(0, tower.Position().x - before);
+    match.Step(1);
+    EXPECT_THAT(Over(play, tower), testing::IsEmpty()) << before << " before the tower";
+    behind += Over(play, tower, 0).size();
+  }
+  EXPECT_GT(behind, 0u);
 }
 
 }  // namespace
