@@ -86,16 +86,17 @@ void DressHealth(Health& health, Animator& anim, float barHeight) {
   // Clear of the bars from the start.
   health.prbTextDarah = TextDarah(barHeight + 3);
   if (const Rig* figure = root.FindBeneath<Rig>()) root.Add<KilatKena>().figur = figure->object();
-  // Seen at any zoom, yet brief enough to leave the blow itself in sight.
+  // Seen at any zoom, yet brief enough to leave the blow itself in sight. Each chip takes a draw
+  // from the fight's random numbers, so more chips would change how a seeded fight goes.
   health.efekKenaPukul =
       Burst{
-          .sprite = "effects/spark", .size = 1.1f, .seconds = 0.22f, .sound = "sfx/hit", .chips = 4}
+          .sprite = "effects/spark", .size = 1.1f, .seconds = 0.22f, .sound = "sfx/hit", .chips = 3}
           .Named("percikan");
   health.efekMental = Burst{.sprite = "effects/spark-big",
                             .size = 1.05f,
                             .seconds = 0.28f,
                             .sound = "sfx/hit-heavy",
-                            .chips = 7}
+                            .chips = 6}
                           .Named("percikan");
 }
 
