@@ -2,6 +2,7 @@
 
 #include "content/figure/figure.h"
 #include "content/match/scale.h"
+#include "game/common/floating_number.h"
 
 namespace content {
 
@@ -48,21 +49,17 @@ Template Quake(float size, std::string sound) {
 
 Template TextDarah(float height, float scatter) {
   return {"prbTextDarah", [height, scatter](Object& number) {
-            // Scattered and rising steadily, so that a flurry of blows can be read.
-            Random& random = number.game().random();
-            const Vec2 drift{random.Between(-scatter, scatter), 11};
-            const float tilt = drift.x / scatter * -9;
+            // Scattered to either side and tilted away from the middle, so that a flurry of blows
+            // can be read.
+            const float side = number.game().random().Between(-scatter, scatter);
             number.depth = depth::kNumber;
-            Object& rising = number.AddChild("naik", {drift.x * 0.5f, height});
-            Object& text = rising.AddChild("angka");
+            auto& angka = number.Add<AngkaMelayang>();
+            angka.awal = {side, height};
+            angka.miring = side / scatter * -9;
+            angka.naik = number.AddChild("naik", angka.awal);
+            Object& text = angka.naik->AddChild("angka");
             text.scale = {kPixel, kPixel};
             text.Add<Label>("", TextStyle{.size = 40, .outline = 0.11f, .outlineColor = kInk});
-            const Track rise{.object = Track::kSelf,
-                             .keys = {{0, {}, tilt, {0.6f, 0.6f}},
-                                      {0.15f, drift * 0.17f, tilt, {1, 1}, 1, Ease::Overshoot},
-                                      {0.7f, drift * 0.74f, tilt},
-                                      {1, drift, tilt, {1, 1}, 0}}};
-            rising.Add<Animator>(Clip{.name = "angka", .tracks = {rise}});
           }};
 }
 

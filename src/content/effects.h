@@ -25,8 +25,8 @@ Template TeleportPuff(Color color);
 // Where something heavy hits the floor; spawn it on the floor.
 Template Quake(float size, std::string sound = "sfx/thud");
 
-// The floating number of a health change, `height` above where it is spawned. It drifts up to
-// `scatter` to either side.
+// The floating number of a health change, `height` above where it is spawned and up to `scatter`
+// to either side.
 Template TextDarah(float height = 12, float scatter = 3);
 
 }  // namespace content

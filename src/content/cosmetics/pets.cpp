@@ -54,8 +54,8 @@ Clip Stride(const Gait& gait) {
 
 void BuildPet(Object& root, int pet) {
   constexpr Vec2 kSize{3, 4};
-  // It starts on its fighter's own spot, and behind those legs it would not be seen.
-  root.depth = depth::kFighter + 2;
+  // Behind its fighter's legs, though in front of a villain's.
+  root.depth = depth::kFighter - 1;
   root.Add<Body>().gravityScale = 5;
   root.Add<Collider>(ColliderDef{
       .shape = Shape::Box(kSize), .meets = layers::kGround | layers::kTembok, .friction = 0});

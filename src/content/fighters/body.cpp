@@ -7,6 +7,7 @@
 #include "content/match/scale.h"
 #include "game/common/ground_shadow.h"
 #include "game/fighter/fighter.h"
+#include "game/fighter/hit_flash.h"
 #include "game/fighter/tag_karakter.h"
 
 namespace content {
@@ -82,15 +83,18 @@ void DressHealth(Health& health, Animator& anim, float barHeight) {
   health.targetBarDarah = root.AddChild("targetBarDarah", {0, barHeight});
   health.efekHealthPrefab = {"efekHealthPrefab", BuildHealEffect};
   health.suaraHealth = root.AddChild("suaraHealth").Add<SoundSource>("sfx/medkit");
-  health.prbTextDarah = TextDarah(barHeight + 1);
+  // Clear of the bars from the start.
+  health.prbTextDarah = TextDarah(barHeight + 3);
+  if (const Rig* figure = root.FindBeneath<Rig>()) root.Add<KilatKena>().figur = figure->object();
+  // Seen at any zoom, yet brief enough to leave the blow itself in sight. Each chip takes a draw
+  // from the fight's random numbers, so more chips would change how a seeded fight goes.
   health.efekKenaPukul =
       Burst{
-          .sprite = "effects/spark", .size = 0.8f, .seconds = 0.2f, .sound = "sfx/hit", .chips = 3}
+          .sprite = "effects/spark", .size = 1.1f, .seconds = 0.22f, .sound = "sfx/hit", .chips = 3}
           .Named("percikan");
-  // Small and brief enough to leave the blow itself in sight.
   health.efekMental = Burst{.sprite = "effects/spark-big",
-                            .size = 0.72f,
-                            .seconds = 0.24f,
+                            .size = 1.05f,
+                            .seconds = 0.28f,
                             .sound = "sfx/hit-heavy",
                             .chips = 6}
                           .Named("percikan");

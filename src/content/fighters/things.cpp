@@ -1,6 +1,7 @@
 #include "content/fighters/things.h"
 
 #include "content/fighters/body.h"
+#include "game/duel/player_camera_follow.h"
 #include "game/fighter/flying_shot.h"
 
 namespace content {
@@ -56,7 +57,10 @@ void Explode(Clip& clip, float time, Vec2 at) {
                      {Blow(time, time + 0.15f, at),
                       Flash("effects/ring", time, time + 0.35f, at, 2.8f, kYellow.flat),
                       Flash("effects/explosion", time, time + 0.55f, at, 1.9f)});
-  clip.cues.push_back({time, "sfx/explosion", [](Object& blast) { blast.depth = depth::kEffect; }});
+  clip.cues.push_back({time, "sfx/explosion", [](Object& blast) {
+                         blast.depth = depth::kEffect;
+                         GoyangLayar(blast.game(), 0.5f);
+                       }});
 }
 
 Clip Tumbling(std::string sprite, float size, float seconds, float degrees) {

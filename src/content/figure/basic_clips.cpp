@@ -124,7 +124,8 @@ Clip Jump() {
 }
 
 Clip Flinch() {
-  const Stance struck{.lean = -20,
+  // Thrown well back at once, so that a light blow reads at a glance.
+  const Stance struck{.lean = -26,
                       .head = -16,
                       .face = face::kHurt,
                       .nearArm = {-55, -10},
@@ -132,10 +133,11 @@ Clip Flinch() {
                       .nearLeg = {-24, -12},
                       .farLeg = {42, 28},
                       .prop = -25,
-                      .shift = {-16, 0},
-                      .squash = {1.06f, 0.95f}};
+                      .shift = {-34, 0},
+                      .squash = {1.08f, 0.93f}};
   Stance reeling = struck;
   reeling.lean = -12;
+  reeling.shift = {-16, 0};
   reeling.squash = {1, 1};
   return {.name = "kena pukul",
           .length = 0.36f,

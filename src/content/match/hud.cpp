@@ -1,6 +1,7 @@
 #include "content/match/hud.h"
 
 #include "content/match/scale.h"
+#include "game/common/controls_give_way.h"
 #include "game/common/scene_names.h"
 #include "game/lobby/pindah_secene.h"
 
@@ -25,6 +26,7 @@ Hud AddHud(Object& root) {
   ui.targetTeleportBalikKeMap = root.AddChild("targetTeleportBalikKeMap", {0, kArenaHeight / 2});
   Object& backdrop = AddCanvas(root, "hiasan");
   Object& controls = AddCanvas(root, "kendali", 10);
+  controls.Add<KendaliMengalah>();
   AddFightOverlays(ui, backdrop);
   AddFightControls(ui, controls);
   AddTrays(ui, controls);
@@ -88,6 +90,7 @@ HealthBar& AddHealthBar(Object& parent, std::string name, Tone tone, float width
   Object& frame =
       AddPlate(group, "bingkai", {.size = {width, 20}}, {Rgb(0x5B4A55), 10, 3, kInk}).object();
   auto& bar = group.Add<HealthBar>();
+  bar.kotak = {Vec2{-width / 2, -10} * kPixel, Vec2{width / 2, 10} * kPixel};
   bar.delayedBar =
       AddPlate(frame, "delayedBar", Place::Fill(3), {Mix(tone.flat, kWhite, 0.65f), 7});
   bar.mainBar = AddPlate(frame, "mainBar", Place::Fill(3),
@@ -96,12 +99,24 @@ HealthBar& AddHealthBar(Object& parent, std::string name, Tone tone, float width
 }
 
 Label& AddLivesHeart(HealthBar& bar) {
+  constexpr float kShift = 12;
+  constexpr Vec2 kHeart{36, 36};
+  constexpr Vec2 kHeartAt{-11, 1};
   auto& frame = *bar.object().FindBeneath<Widget>();
   // The heart and the bar are centred together.
-  frame.place.at.x = 12;
+  frame.place.at.x = kShift;
   Object& heart =
-      AddIcon(frame.object(), "hati", {kLeft, {-11, 1}, {36, 36}}, "icons/heart").object();
+      AddIcon(frame.object(), "hati", {kLeft, kHeartAt, kHeart}, "icons/heart").object();
+  const float left = bar.kotak.min.x / kPixel + kShift + kHeartAt.x - kHeart.x / 2;
+  bar.kotak = {Vec2{left, -kHeart.y / 2 - kHeartAt.y} * kPixel,
+               Vec2{bar.kotak.max.x / kPixel + kShift, kHeart.y / 2} * kPixel};
   return AddLabel(heart, "textNyawa", {kCentre, {0, -2}}, "", Bold(18));
+}
+
+void RaiseBar(HealthBar& bar, float pixels) {
+  bar.object().FindBeneath<Widget>()->place.at.y = -pixels;
+  bar.kotak.min.y += pixels * kPixel;
+  bar.kotak.max.y += pixels * kPixel;
 }
 
 }  // namespace content

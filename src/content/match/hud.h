@@ -40,5 +40,7 @@ Object& AddStartBanner(const Hud& hud, std::string name);
 HealthBar& AddHealthBar(Object& parent, std::string name, Tone tone, float width = 96);
 // A heart at the bar's left end, with the number of lives.
 Label& AddLivesHeart(HealthBar& bar);
+// Draws the bar and its heart higher than its place.
+void RaiseBar(HealthBar& bar, float pixels);
 
 }  // namespace content

@@ -93,8 +93,9 @@ void BuildDuel(Scene& scene) {
   UIManagerEnemy& enemy = AddEnemySide(scene);
   enemy.healthBar = AddHealthBar(enemy.object(), "healthBar", kRed);
   enemy.textNyawa = AddLivesHeart(*enemy.healthBar);
-  // At close quarters its heart would lie on the player's bar.
-  enemy.healthBar->object().FindBeneath<Widget>()->place.at.y = -12;
+  // Raised a little, and kept clear of the player's at close quarters.
+  RaiseBar(*enemy.healthBar, 12);
+  enemy.healthBar->tetangga = hud.ui.healthBar;
 
   GameplayManager& manager = AddGameplayManager(scene, hud);
   const ResultPanel winner = AddResult(hud, Hasil::Winner);

@@ -1,5 +1,7 @@
 #include "game/common/health_bar.h"
 
+#include "game/common/floating_number.h"
+
 namespace game {
 
 void HealthBar::UpdateHealthBar(float health) {
@@ -20,6 +22,24 @@ Routine HealthBar::AnimateDelayedBar() {
   delayedBar->fill = targetHealth;
 }
 
+void HealthBar::Ikuti(Vec2 tempat) {
+  // Closer than this, the bars begin to part, so that they never jump.
+  constexpr float kMulaiMenjauh = 2;
+  constexpr float kSela = 0.3f;
+  tempat_ = tempat;
+  if (!tetangga || !tetangga->object().IsActive()) return object().SetPosition(tempat);
+  const Rect mine = {kotak.min + tempat, kotak.max + tempat};
+  const Rect theirs = {tetangga->kotak.min + tetangga->tempat_,
+                       tetangga->kotak.max + tetangga->tempat_};
+  const float gap = std::max(mine.min.x - theirs.max.x, theirs.min.x - mine.max.x);
+  const float parting = Clamp01((kMulaiMenjauh - gap) / kMulaiMenjauh);
+  const float above = mine.Centre().y - theirs.Centre().y;
+  if (parting == 0) sisi_ = above >= 0 ? 1 : -1;
+  const float needed = (mine.Size().y + theirs.Size().y) / 2 + kSela;
+  const float shortBy = std::max(0.f, needed - sisi_ * above);
+  object().SetPosition(tempat + Vec2{0, sisi_ * shortBy * parting});
+}
+
 void SpawnTextDarah(const Template& prbTextDarah, const Object& over, HealthChange change,
                     float amount) {
   if (!prbTextDarah) return;
@@ -30,6 +50,7 @@ void SpawnTextDarah(const Template& prbTextDarah, const Object& over, HealthChan
   const bool loss = change == HealthChange::Loss;
   label->text = fmt::format("{}{}", loss ? '-' : '+', amount);
   label->style.color = loss ? Color{1, 0, 0} : Color{0, 1, 0};
+  if (auto* angka = number.Find<AngkaMelayang>()) angka->Susun();
 }
 
 }  // namespace game

@@ -11,12 +11,22 @@ class HealthBar : public Component {
   Ref<Graphic> delayedBar;
   float lerpSpeed = 2;
   float targetHealth = 1;
+  // Another bar, which this one keeps clear of by standing above or below it.
+  Ref<HealthBar> tetangga;
+  // What the bar covers around its place, its heart included, in world units.
+  Rect kotak;
 
   // `health` is the fraction left.
   void UpdateHealthBar(float health);
+  // Stands at `tempat`, or as far from it as keeps it clear of `tetangga`.
+  void Ikuti(Vec2 tempat);
 
  private:
   Routine AnimateDelayedBar();
+
+  Vec2 tempat_;
+  // Which side of `tetangga` it keeps to, chosen while the two are apart.
+  float sisi_ = 1;
 };
 
 // Shows a change of health for a second, one unit above `over`: a loss in red, a gain in green.

@@ -21,6 +21,10 @@ class PlayerCameraFollow : public Component {
 
   static inline const Key<float>& ZOOM_KEY = keys::kCameraZoom;
 
+  // Shakes the view a little, for a heavy blow: `kuat` world units at first, dying away at once.
+  // The camera's place itself is untouched.
+  void Goyang(float kuat);
+
   void OnStart() override;
   void OnFrameEnd(float dt) override;
 
@@ -28,6 +32,12 @@ class PlayerCameraFollow : public Component {
   void OnSliderChanged(float value);
 
   bool following_ = false;
+  // Where it follows to, without the shake.
+  Vec2 ikut_;
+  float goyang_ = 0;
 };
+
+// Shakes the view of the scene's camera, if it follows a fighter.
+void GoyangLayar(Game& game, float kuat);
 
 }  // namespace game

@@ -1,13 +1,26 @@
 #include "game/fighter/health.h"
 
+#include "game/duel/player_camera_follow.h"
 #include "game/fighter/damage_holder.h"
+#include "game/fighter/hit_flash.h"
 
 namespace game {
+
+namespace {
+
+// How far a heavy blow shakes the view, in world units.
+constexpr float kGoyangBerat = 0.35f;
+constexpr float kGoyangUltimate = 0.45f;
+// The end of the name of every ultimate's hit object, offline and online.
+constexpr std::string_view kUltimateHit = "skill ultimate";
+
+}  // namespace
 
 void Health::OnContactBegin(Object& other) {
   const auto hit = Hits().find(other.name);
   if (hit == Hits().end()) return;
   React(hit->second, other.Position());
+  if (other.name.ends_with(kUltimateHit)) GoyangLayar(game(), kGoyangUltimate);
   if (const auto* holder = other.Find<DamageHolder>()) KuranginDarah(holder->dmg);
 }
 
@@ -17,6 +30,8 @@ void Health::React(Reaction reaction, Vec2 from) {
   const Vec2 chest = object().Position() + Vec2{0, sedangDead ? -3.f : 0.f};
   const Template& spark = heavy ? efekMental : efekKenaPukul;
   if (spark) scene().Spawn(spark, chest + Shortened(from - chest, 1));
+  if (auto* kilat = object().Find<KilatKena>()) kilat->Kilat(heavy);
+  if (heavy) GoyangLayar(game(), kGoyangBerat);
 }
 
 void Health::KuranginDarah(float dmg) {
@@ -70,7 +85,7 @@ void Health::SpawnEfekHealth() {
 
 void Health::OnFrameEnd(float) {
   HealthBar* bar = Bar();
-  if (bar && targetBarDarah) bar->object().SetPosition(targetBarDarah->DrawnPosition());
+  if (bar && targetBarDarah) bar->Ikuti(targetBarDarah->DrawnPosition());
 }
 
 }  // namespace game
