@@ -14,12 +14,13 @@ namespace support {
 
 // A real ENet connect, as the first datagram of a client, under an id of the caller's choosing.
 inline std::vector<uint8_t> ConnectDatagram(uint32_t connectId) {
-  ENetProtocolHeader header{
-      .peerID = htons(ENET_PROTOCOL_MAXIMUM_PEER_ID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME),
-      .sentTime = 0};
+  ENetProtocolHeader header{.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} |
+                                            int{ENET_PROTOCOL_HEADER_FLAG_SENT_TIME}),
+                            .sentTime = 0};
   ENetProtocolConnect connect{};
-  connect.header = {ENET_PROTOCOL_COMMAND_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 0xFF,
-                    htons(1)};
+  connect.header = {
+      int{ENET_PROTOCOL_COMMAND_CONNECT} | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF,
+      htons(1)};
   connect.mtu = htonl(1392);
   connect.windowSize = htonl(32768);
   connect.channelCount = htonl(2);

@@ -77,7 +77,9 @@ TEST(FloatingNumbers, BlowsAtOnceOnOneFighterStayApartAndKeepTheirLook) {
     for (size_t newer = older + 1; newer < shown.size(); ++newer) {
       const Rect& a = shown[older].ink;
       const Rect& b = shown[newer].ink;
-      if (a.min.x <= b.max.x && b.min.x <= a.max.x) EXPECT_LT(a.max.y, b.min.y);
+      if (a.min.x <= b.max.x && b.min.x <= a.max.x) {
+        EXPECT_LT(a.max.y, b.min.y);
+      }
     }
   }
 
