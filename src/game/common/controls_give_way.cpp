@@ -27,6 +27,9 @@ void KendaliMengalah::CariYangDilihat() {
 }
 
 void KendaliMengalah::SusunKendali() {
+  // Laid out afresh: a frame that is not drawn lays nothing out, and a canvas is first laid out
+  // when it is first drawn.
+  Stage(game(), Rows::All);
   kendali_.clear();
   for (Object* child : object().Children()) {
     if (const auto* widget = child->IsActive() ? child->Find<Widget>() : nullptr) {
@@ -44,16 +47,15 @@ void KendaliMengalah::SusunKendali() {
       }
     }
   }
-  // Numbered from 0 up, each around its members.
+  // Numbered from 0 up.
   std::vector<size_t> number(kendali_.size(), SIZE_MAX);
   kelompok_.clear();
   for (Kendali& each : kendali_) {
     size_t& group = number[each.kelompok];
     if (group == SIZE_MAX) {
       group = kelompok_.size();
-      kelompok_.push_back({each.area});
+      kelompok_.emplace_back();
     }
-    kelompok_[group].area = kelompok_[group].area.Union(each.area);
     each.kelompok = group;
   }
 }
@@ -73,7 +75,10 @@ void KendaliMengalah::OnFrameEnd(float dt) {
     const Rect body = Rect::Around(shape.offset, shape.size).Grown(shape.radius);
     const Rect world = collider->object().WorldFrame().Bounds(body);
     const Rect seen = toScreen.Bounds({world.min - kelonggaran, world.max + kelonggaran});
-    for (Kelompok& group : kelompok_) group.covered |= group.area.Overlaps(seen);
+    // By the controls themselves: the box around a row of them holds empty screen too.
+    for (const Kendali& each : kendali_) {
+      if (each.area.Overlaps(seen)) kelompok_[each.kelompok].covered = true;
+    }
   }
   for (const Kendali& each : kendali_) {
     if (!each.object) continue;

@@ -32,8 +32,6 @@ class KendaliMengalah : public Component {
   void SusunKendali();
 
   struct Kelompok {
-    // Around its controls, on the screen.
-    Rect area;
     bool covered = false;
   };
 

@@ -58,17 +58,21 @@ TEST(ControlsGiveWay, NoneStaysOpaqueOverTheVillainWhereverItStands) {
 TEST(ControlsGiveWay, ComeBackOnceTheVillainHasGoneAndStillTakeTouches) {
   Duel duel;
   duel.Disarm();
+  const Object& jump = duel.First("btnJump");
   const Object& punch = duel.First("btnOnPukul");
-  duel.Stand(48);
+  duel.Stand(58);
   duel.Step(2);
-  EXPECT_LT(punch.tint.a, 0.5f);
-  duel.Tap("btnOnPukul");
-  duel.Step(0.1);
-  EXPECT_EQ(Duel::ClipOf(duel.player()), "pukul");
+  // Only what stands over the villain gives way, not the row it belongs to.
+  EXPECT_THAT(Over(duel, duel.villain(), 0), testing::ElementsAre("btnJump"));
+  EXPECT_LT(jump.tint.a, 0.5f);
+  EXPECT_EQ(punch.tint.a, 1);
+  duel.Tap("btnJump");
+  duel.Step(0.2);
+  EXPECT_GT(duel.player().Position().y, 7);
 
   duel.Stand(6);
   duel.Step(0.5);
-  EXPECT_EQ(punch.tint.a, 1);
+  EXPECT_EQ(jump.tint.a, 1);
 }
 
 TEST(ControlsGiveWay, NoneStaysOpaqueOverTheEnemyTowerOnline) {
