@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/quad_queue.h"
+
+namespace engine {
+
+// Where on the screen two frames' quads, in the order drawn, may leave different pixels: around
+// each quad that came, went or changed place in the order. In whole pixels, clipped to `screen`,
+// and none overlapping another, so that each pixel is drawn again once.
+std::vector<Rect> Damage(const std::vector<Quad>& before, const std::vector<Quad>& after,
+                         const Rect& screen);
+
+float AreaOf(const Rect& r);
+
+}  // namespace engine
