@@ -153,9 +153,21 @@ struct Scene {
   bool list = false;
 };
 
+const Scene kScenes[] = {
+    {"lobby_idle", game::scenes::kLobby, {}, nullptr},
+    {"duel", game::scenes::kDuel, {}, Brawl},
+    {"bantai", game::scenes::kBantai, {}, Brawl},
+    {"prison", game::scenes::kPenjara, {}, FirePistol},
+    {"missions_scroll", game::scenes::kLobby, {"Misi"}, Scroll, true},
+    {"upgrade_scroll", game::scenes::kLobby, {"Upgrade"}, Scroll, true},
+    {"emoji_scroll", game::scenes::kLobby, {"Emoji"}, Scroll, true},
+    {"profile_scroll", game::scenes::kLobby, {"profil"}, Scroll, true},
+};
+
 }  // namespace
 
-// The real window, under SDL's offscreen driver, with the renderer's threads fixed in number.
+// The real window: under X when there is a display, as the game is played, or else under SDL's
+// offscreen driver; with the renderer's threads fixed in number.
 void Window() {
   if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("LP_NUM_THREADS", "4", 1);
@@ -164,31 +176,26 @@ void Window() {
   engine::Display display(engine::Display::Kind::Window, "bench", kScreen,
                           app::AssetsFolder() / "art");
 
-  const Cost before = OneTexture(display);
-  const Scene scenes[] = {
-      {"lobby_idle", game::scenes::kLobby, {}, nullptr},
-      {"duel", game::scenes::kDuel, {}, Brawl},
-      {"bantai", game::scenes::kBantai, {}, Brawl},
-      {"prison", game::scenes::kPenjara, {}, FirePistol},
-      {"missions_scroll", game::scenes::kLobby, {"Misi"}, Scroll, true},
-      {"upgrade_scroll", game::scenes::kLobby, {"Upgrade"}, Scroll, true},
-      {"emoji_scroll", game::scenes::kLobby, {"Emoji"}, Scroll, true},
-      {"profile_scroll", game::scenes::kLobby, {"profil"}, Scroll, true},
-  };
+  // Measured between the scenes, so that each is set against the yardstick of its own moment on a
+  // busy machine.
+  std::vector<double> yardsticks{OneTexture(display).cpuPerFrame};
   std::vector<std::pair<const Scene*, Cost>> costs;
-  for (const Scene& scene : scenes) {
+  for (const Scene& scene : kScenes) {
     driver.Load(scene.scene);
     for (const char* selector : scene.taps) driver.Tap(selector);
     driver.Step(1);
     costs.emplace_back(&scene, InWindow(driver, display, scene.play ? scene.play(driver) : Play{}));
     driver.game().input().Lift(kStickFinger);
     driver.game().input().Lift(kPunchFinger);
+    yardsticks.push_back(OneTexture(display).cpuPerFrame);
   }
-  const Cost after = OneTexture(display);
 
-  const double yardstick = (before.cpuPerFrame + after.cpuPerFrame) / 2;
-  Report("window.one_texture_cpu", yardstick, "ms");
-  for (const auto& [scene, cost] : costs) {
+  std::vector<double> sorted = yardsticks;
+  std::ranges::sort(sorted);
+  Report("window.one_texture_cpu", sorted[sorted.size() / 2], "ms");
+  for (size_t i = 0; i < costs.size(); ++i) {
+    const auto& [scene, cost] = costs[i];
+    const double yardstick = (yardsticks[i] + yardsticks[i + 1]) / 2;
     Report(fmt::format("window.{}_cpu", scene->name), cost.cpuPerFrame, "ms");
     Report(fmt::format("window.{}_ratio", scene->name), cost.cpuPerFrame / yardstick, "x");
     if (scene->list) Report(fmt::format("window.{}_p99", scene->name), cost.p99Frame, "ms");

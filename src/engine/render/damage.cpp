@@ -10,15 +10,6 @@ namespace {
 // Past this many areas, one that holds them all is drawn instead.
 constexpr size_t kMostAreas = 12;
 
-bool SameQuad(const Quad& a, const Quad& b) {
-  const auto same = [](const Rect& x, const Rect& y) { return x.min == y.min && x.max == y.max; };
-  const auto& [ax, ay, ao] = a.toScreen;
-  const auto& [bx, by, bo] = b.toScreen;
-  return a.texture == b.texture && a.blended == b.blended && ax == bx && ay == by && ao == bo &&
-         same(a.area, b.area) && same(a.uv, b.uv) && a.top == b.top && a.bottom == b.bottom &&
-         same(a.clip, b.clip);
-}
-
 struct QuadKey {
   const Quad* quad;
   bool operator==(const QuadKey& other) const { return SameQuad(*quad, *other.quad); }
@@ -71,6 +62,15 @@ std::vector<Rect> Disjoint(std::vector<Rect> areas) {
 }
 
 }  // namespace
+
+bool SameQuad(const Quad& a, const Quad& b) {
+  const auto same = [](const Rect& x, const Rect& y) { return x.min == y.min && x.max == y.max; };
+  const auto& [ax, ay, ao] = a.toScreen;
+  const auto& [bx, by, bo] = b.toScreen;
+  return a.texture == b.texture && a.blended == b.blended && ax == bx && ay == by && ao == bo &&
+         same(a.area, b.area) && same(a.uv, b.uv) && a.top == b.top && a.bottom == b.bottom &&
+         same(a.clip, b.clip);
+}
 
 float AreaOf(const Rect& r) { return IsEmpty(r) ? 0 : r.Size().x * r.Size().y; }
 

@@ -13,5 +13,6 @@ std::vector<Rect> Damage(const std::vector<Quad>& before, const std::vector<Quad
                          const Rect& screen);
 
 float AreaOf(const Rect& r);
+bool SameQuad(const Quad& a, const Quad& b);
 
 }  // namespace engine

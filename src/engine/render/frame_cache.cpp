@@ -8,19 +8,23 @@ namespace engine {
 
 namespace {
 
-// The share of the screen from which on drawing it all straight costs less than a copy.
-constexpr float kMostRedrawn = 0.6f;
+// Past this share of the screen, changes are drawn whole, which costs less than a copy and all
+// that is drawn over it.
+constexpr float kMostChanged = 0.6f;
+// A frame is kept only after this many in a row in which less than this share changed.
+constexpr int kCalmFrames = 3;
+constexpr float kCalm = 0.25f;
 
-void Fill(SDL_Renderer* renderer, Color color, const SDL_Rect* area) {
-  const SDL_Color sdl = ToSdl(color);
-  SDL_SetRenderDrawColor(renderer, sdl.r, sdl.g, sdl.b, 255);
-  SDL_RenderSetClipRect(renderer, area);
-  if (!area) {
-    SDL_RenderClear(renderer);
-    return;
-  }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer, area);
+Rect Bounds(const std::vector<Rect>& areas) {
+  Rect all{};
+  for (const Rect& area : areas) all = IsEmpty(all) ? area : all.Union(area);
+  return all;
+}
+
+size_t CommonStart(const std::vector<Quad>& a, const std::vector<Quad>& b) {
+  size_t same = 0;
+  while (same < a.size() && same < b.size() && SameQuad(a[same], b[same])) ++same;
+  return same;
 }
 
 SDL_Rect Mirrored(SDL_Rect area, int height) {
@@ -34,76 +38,94 @@ bool FrameCache::Draw(std::vector<Quad> quads, Color background) {
   const bool resized = Resize();
   const Rect screen{{0, 0}, {static_cast<float>(size_.x), static_cast<float>(size_.y)}};
   const bool comparable = comparable_ && !resized && background == background_;
-  const std::vector<Rect> changed =
-      comparable ? Damage(last_, quads, screen) : std::vector<Rect>{screen};
-  float changedArea = 0;
-  for (const Rect& area : changed) changedArea += AreaOf(area);
-
+  const Rect changed = comparable ? Bounds(Damage(last_, quads, screen)) : screen;
+  const size_t common = comparable ? CommonStart(last_, quads) : 0;
   last_ = std::move(quads);
   background_ = background;
   comparable_ = true;
-  if (changedArea > kMostRedrawn * AreaOf(screen)) {
-    DrawStraight(last_);
-  } else if (!kept_) {
-    DrawOnTexture(last_, {screen});
-  } else if (!changed.empty()) {
-    DrawOnTexture(last_, changed);
+  if (IsEmpty(changed)) return false;
+
+  calm_ = AreaOf(changed) < kCalm * AreaOf(screen) ? calm_ + 1 : 0;
+  if (kept_ && common >= beneathCount_) {
+    changed_ = IsEmpty(changed_) ? changed : changed_.Union(changed);
+    kept_ = AreaOf(changed_) <= kMostChanged * AreaOf(screen);
   } else {
-    return false;
+    kept_ = false;
   }
+  if (!kept_ && calm_ >= kCalmFrames) Keep(common);
+  kept_ ? Compose() : DrawStraight();
   return true;
 }
 
 void FrameCache::Present() {
-  if (kept_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopyEx(renderer_, texture_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
-  }
   SDL_RenderPresent(renderer_);
+  onScreen_ = false;
 }
 
 bool FrameCache::Read(const SDL_Rect* area, Uint32 format, void* pixels, int pitch) {
-  if (!kept_) return SDL_RenderReadPixels(renderer_, area, format, pixels, pitch) == 0;
-  const SDL_Rect whole{0, 0, size_.x, size_.y};
-  const SDL_Rect mirrored = Mirrored(area ? *area : whole, size_.y);
-  SDL_SetRenderTarget(renderer_, texture_.get());
-  const bool read = SDL_RenderReadPixels(renderer_, &mirrored, format, pixels, pitch) == 0;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  auto* rows = static_cast<uint8_t*>(pixels);
-  const size_t rowBytes = static_cast<size_t>(mirrored.w) * SDL_BYTESPERPIXEL(format);
-  for (int top = 0, bottom = mirrored.h - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(rows + top * pitch, rows + top * pitch + rowBytes, rows + bottom * pitch);
-  }
-  return read;
+  if (!onScreen_) kept_ ? Compose() : DrawStraight();
+  return SDL_RenderReadPixels(renderer_, area, format, pixels, pitch) == 0;
 }
 
-void FrameCache::DrawStraight(const std::vector<Quad>& quads) {
-  kept_ = false;
+void FrameCache::DrawStraight() {
   SDL_SetRenderTarget(renderer_, nullptr);
-  Fill(renderer_, background_, nullptr);
-  DrawQuads(renderer_, quads);
+  const SDL_Color sdl = ToSdl(background_);
+  SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  DrawQuads(renderer_, last_);
+  onScreen_ = true;
 }
 
-void FrameCache::DrawOnTexture(const std::vector<Quad>& quads, const std::vector<Rect>& areas) {
-  if (!texture_) {
-    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     size_.x, size_.y));
-    if (!texture_) return DrawStraight(quads);
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+void FrameCache::Keep(size_t beneath) {
+  DrawOn(beneath_, std::span(last_).first(beneath));
+  DrawOn(whole_, last_);
+  beneathCount_ = beneath;
+  changed_ = {};
+  kept_ = whole_ && beneath_;
+}
+
+// Upside down, as on the screen, where the rasteriser settles the pixels on an edge the same way;
+// so they are copied back upside down.
+void FrameCache::DrawOn(TexturePtr& texture, std::span<const Quad> quads) {
+  if (!texture) {
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    size_.x, size_.y));
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     // Copied pixel for pixel, where filtering could only blur.
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
   }
-  kept_ = true;
-  SDL_SetRenderTarget(renderer_, texture_.get());
-  // Upside down, as on the screen, where the rasteriser settles the pixels on an edge the same way.
-  for (const Rect& area : areas) {
-    const SDL_Rect within = ToSdl(area);
-    const SDL_Rect mirrored = Mirrored(within, size_.y);
-    Fill(renderer_, background_, &mirrored);
-    DrawQuads(renderer_, quads, &within, size_.y);
-  }
+  SDL_SetRenderTarget(renderer_, texture.get());
+  const SDL_Color sdl = ToSdl(background_);
+  SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  DrawQuads(renderer_, quads, nullptr, size_.y);
   SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void FrameCache::Compose() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const auto copy = [this](SDL_Texture* from, const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    const SDL_Rect source = Mirrored(area, size_.y);
+    SDL_RenderCopyEx(renderer_, from, &source, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+  };
+  if (IsEmpty(changed_)) {
+    copy(whole_.get(), {0, 0, size_.x, size_.y});
+  } else {
+    // The whole picture around what changed, what lies beneath in it, and the rest drawn over.
+    const SDL_Rect hole = ToSdl(changed_);
+    copy(whole_.get(), {0, 0, size_.x, hole.y});
+    copy(whole_.get(), {0, hole.y + hole.h, size_.x, size_.y - hole.y - hole.h});
+    copy(whole_.get(), {0, hole.y, hole.x, hole.h});
+    copy(whole_.get(), {hole.x + hole.w, hole.y, size_.x - hole.x - hole.w, hole.h});
+    copy(beneath_.get(), hole);
+    DrawQuads(renderer_, std::span(last_).subspan(beneathCount_), &hole);
+  }
+  onScreen_ = true;
 }
 
 bool FrameCache::Resize() {
@@ -111,7 +133,8 @@ bool FrameCache::Resize() {
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   if (size.x == size_.x && size.y == size_.y) return false;
   size_ = size;
-  texture_.reset();
+  whole_.reset();
+  beneath_.reset();
   kept_ = false;
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/quad_queue.h"
@@ -7,9 +8,11 @@
 
 namespace engine {
 
-// Keeps the frame drawn last in a texture of the screen's size, so that the next is drawn again
-// only where it differs, and not at all where nothing changed. Where most of the screen changes, as
-// when the view moves, the frame is drawn straight onto the screen instead, which saves the copy.
+// Keeps a frame in which little moves as two pictures of the screen's size: the whole of it, and
+// what lies beneath the first quad that has changed since. A frame is then put together from the
+// first, the second where anything changed, and only the quads from that one on drawn over it; it
+// is not drawn at all when nothing changed. Where most of the screen changes, as when the view
+// moves, each frame is drawn whole, straight onto the screen.
 class FrameCache {
  public:
   explicit FrameCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -23,19 +26,30 @@ class FrameCache {
   void Forget() { comparable_ = false; }
 
  private:
-  void DrawStraight(const std::vector<Quad>& quads);
-  void DrawOnTexture(const std::vector<Quad>& quads, const std::vector<Rect>& areas);
+  void DrawStraight();
+  void Keep(size_t beneath);
+  void Compose();
+  void DrawOn(TexturePtr& texture, std::span<const Quad> quads);
   bool Resize();
 
   SDL_Renderer* renderer_;
-  TexturePtr texture_;
   SDL_Point size_{};
   std::vector<Quad> last_;
   Color background_;
-  // `last_` and `background_` are what is on the screen or in the texture.
+  // `last_` and `background_` are what was drawn last.
   bool comparable_ = false;
-  // The texture holds `last_`.
+  // The screen's back buffer holds them too, until it is presented.
+  bool onScreen_ = false;
+
+  // Frames in a row in which little changed.
+  int calm_ = 0;
   bool kept_ = false;
+  TexturePtr whole_;
+  TexturePtr beneath_;
+  // How many of `last_` lie in `beneath_`.
+  size_t beneathCount_ = 0;
+  // Where anything changed since `whole_` was drawn.
+  Rect changed_{};
 };
 
 }  // namespace engine

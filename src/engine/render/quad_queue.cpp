@@ -117,7 +117,7 @@ std::vector<Quad> QuadQueue::TakeUncovered() {
   return drawn;
 }
 
-void DrawQuads(SDL_Renderer* renderer, const std::vector<Quad>& quads, const SDL_Rect* within,
+void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads, const SDL_Rect* within,
                int mirrored) {
   const auto shows = [within](const Quad& quad) {
     if (!within) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -45,7 +46,7 @@ class QuadQueue {
 
 // In batches, and only what lies in `within`, when that is given. `mirrored`, when not 0, is the
 // height of a target to draw upside down on.
-void DrawQuads(SDL_Renderer* renderer, const std::vector<Quad>& quads,
+void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads,
                const SDL_Rect* within = nullptr, int mirrored = 0);
 SDL_Rect ToSdl(const Rect& area);
 

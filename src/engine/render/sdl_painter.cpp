@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/solid_parts.h"
 #include "engine/render/vector_art.h"
 #include "engine/scene/game.h"
 
@@ -76,7 +77,15 @@ void SdlPainter::Sprite(std::string_view sprite, const Affine& place, Color colo
     const Region region = atlas_.Add(*Rasterise(piece.svg, piece.box, scale));
     found = sprites_.emplace(std::pair(&piece, scale), region).first;
   }
-  Add(QuadOf(found->second, toScreen, piece.box, color), visible);
+  const Region& region = found->second;
+  const Quad quad = QuadOf(region, toScreen, piece.box, color);
+  // A part of a turned picture would meet the edges of those beside it midway, where pixels can
+  // slip through.
+  const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+  if (!quad.blended || quad.top.a < 1 || region.solid.empty() || !upright) {
+    return Add(quad, visible);
+  }
+  for (const Quad& part : SplitAtSolidParts(quad, region.solid)) Add(part, visible);
 }
 
 void SdlPainter::Plate(const PlateStyle& style, const Rect& area, Color color,
