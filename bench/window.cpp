@@ -68,6 +68,9 @@ Cost OneTexture(engine::Display& display) {
                                            SDL_TEXTUREACCESS_STATIC, width, height);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  // Whatever the game drew last may have left a clip behind.
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
   const auto frame = [&] {
     const auto start = std::chrono::steady_clock::now();
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);

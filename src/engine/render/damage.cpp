@@ -74,6 +74,18 @@ bool SameQuad(const Quad& a, const Quad& b) {
 
 float AreaOf(const Rect& r) { return IsEmpty(r) ? 0 : r.Size().x * r.Size().y; }
 
+float CostOf(std::span<const Quad> quads, const Rect& area) {
+  // Plain colour reads no picture.
+  constexpr float kPlainShare = 0.5f;
+  float cost = 0;
+  for (const Quad& quad : quads) {
+    const float filled =
+        AreaOf(quad.toScreen.Bounds(quad.area).Intersection(quad.clip).Intersection(area));
+    cost += quad.texture ? filled : kPlainShare * filled;
+  }
+  return cost;
+}
+
 std::vector<Rect> Damage(const std::vector<Quad>& before, const std::vector<Quad>& after,
                          const Rect& screen) {
   std::unordered_map<QuadKey, int, HashQuad> balance;

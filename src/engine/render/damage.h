@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/quad_queue.h"
@@ -13,6 +14,8 @@ std::vector<Rect> Damage(const std::vector<Quad>& before, const std::vector<Quad
                          const Rect& screen);
 
 float AreaOf(const Rect& r);
+// Roughly what drawing `quads` within `area` costs, in pixels filled from a picture.
+float CostOf(std::span<const Quad> quads, const Rect& area);
 bool SameQuad(const Quad& a, const Quad& b);
 
 }  // namespace engine

@@ -8,12 +8,10 @@ namespace engine {
 
 namespace {
 
-// Past this share of the screen, changes are drawn whole, which costs less than a copy and all
-// that is drawn over it.
-constexpr float kMostChanged = 0.6f;
-// A frame is kept only after this many in a row in which less than this share changed.
+// A frame is kept only after this many in a row that would have cost less put together, by this
+// share at least, than drawn whole.
 constexpr int kCalmFrames = 3;
-constexpr float kCalm = 0.25f;
+constexpr float kCalm = 0.8f;
 
 Rect Bounds(const std::vector<Rect>& areas) {
   Rect all{};
@@ -45,10 +43,15 @@ bool FrameCache::Draw(std::vector<Quad> quads, Color background) {
   comparable_ = true;
   if (IsEmpty(changed)) return false;
 
-  calm_ = AreaOf(changed) < kCalm * AreaOf(screen) ? calm_ + 1 : 0;
+  // A copy of the screen, and what is drawn over it where anything changed.
+  const auto composed = [&](size_t beneath, const Rect& hole) {
+    return AreaOf(screen) + CostOf(std::span(last_).subspan(beneath), hole);
+  };
+  const float whole = CostOf(last_, screen);
+  calm_ = composed(common, changed) < kCalm * whole ? calm_ + 1 : 0;
   if (kept_ && common >= beneathCount_) {
     changed_ = IsEmpty(changed_) ? changed : changed_.Union(changed);
-    kept_ = AreaOf(changed_) <= kMostChanged * AreaOf(screen);
+    kept_ = composed(beneathCount_, changed_) < whole;
   } else {
     kept_ = false;
   }
