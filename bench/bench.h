@@ -29,5 +29,6 @@ void Endurance();
 void Prison();
 void Rooms();
 void Boards();
+void Window();
 
 }  // namespace bench

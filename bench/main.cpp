@@ -23,6 +23,7 @@ constexpr Suite kSuites[] = {
     {"prison", bench::Prison},
     {"rooms", bench::Rooms},
     {"boards", bench::Boards},
+    {"window", bench::Window},
 };
 // clang-format on
 

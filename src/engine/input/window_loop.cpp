@@ -21,7 +21,7 @@ class WindowLoop {
  public:
   WindowLoop(Game& game, Display& display) : game_(game), input_(game.input()), display_(display) {}
 
-  void Run(const std::function<bool()>& othersArePlaying) {
+  void Run(const std::function<bool()>& othersArePlaying, const std::function<bool(double)>& goOn) {
     WallClock::time_point last = WallClock::now();
     while (open_) {
       // Pumped first, or the frame after a resize would be laid out for the old size.
@@ -34,10 +34,10 @@ class WindowLoop {
       const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
       // A paused game stands still, but its services go on, so that a server does not drop it.
       game_.Frame(paused_ && !othersArePlaying() ? 0 : elapsed.count());
-      if (!paused_) {
-        display_.Draw(game_);
-        display_.Present();
-      }
+      // A screen on which nothing changed is left as it stands.
+      if (!paused_ && display_.Draw(game_)) display_.Present();
+      const std::chrono::duration<double> busy = WallClock::now() - now;
+      if (goOn && !goOn(busy.count())) open_ = false;
       std::this_thread::sleep_until(now + ShortestFrame());
     }
     game_.Quit();
@@ -99,6 +99,7 @@ class WindowLoop {
     const bool paused = SDL_GetWindowFlags(display_.window()) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(paused_, paused) != paused) game_.Pause(paused);
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.prefs().Save();
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) display_.Refresh();
   }
 
   void ReadKeyboard() {
@@ -120,8 +121,9 @@ class WindowLoop {
 
 }  // namespace
 
-void RunInWindow(Game& game, Display& display, std::function<bool()> othersArePlaying) {
-  WindowLoop(game, display).Run(othersArePlaying);
+void RunInWindow(Game& game, Display& display, std::function<bool()> othersArePlaying,
+                 std::function<bool(double busySeconds)> goOn) {
+  WindowLoop(game, display).Run(othersArePlaying, goOn);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/fatal.h"
+#include "engine/render/solid_parts.h"
 
 namespace engine {
 
@@ -35,7 +36,9 @@ Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)
 Region Atlas::Add(SDL_Surface& picture) {
   const SurfacePtr argb(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) throw Fatal(std::string("cannot convert a picture: ") + SDL_GetError());
-  return std::max(argb->w, argb->h) > kLargestShared ? AddAlone(*argb) : AddToPage(*argb);
+  Region region = std::max(argb->w, argb->h) > kLargestShared ? AddAlone(*argb) : AddToPage(*argb);
+  if (!region.opaque) region.solid = SolidParts(*argb);
+  return region;
 }
 
 void Atlas::Clear() { *this = Atlas(renderer_); }

@@ -14,6 +14,8 @@ struct Region {
   Vec2 pixels;
   // No blending is needed, which halves the cost of a backdrop without a graphics card.
   bool opaque = false;
+  // Otherwise, the parts that need none.
+  std::vector<Rect> solid;
 };
 
 // Uploads pictures. Small ones share pages, so that most of a frame is drawn in a few batches.

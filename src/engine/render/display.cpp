@@ -73,6 +73,7 @@ Display::Display(Kind kind, const std::string& title, Vec2 size,
 Display::~Display() = default;
 
 SDL_Window* Display::window() const { return devices_->window.get(); }
+SDL_Renderer* Display::renderer() const { return devices_->renderer.get(); }
 
 Vec2 Display::Size() const {
   int width = 0;
@@ -81,21 +82,22 @@ Vec2 Display::Size() const {
   return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
-void Display::Draw(Game& game) { devices_->painter->DrawFrame(game); }
-void Display::Present() { SDL_RenderPresent(devices_->renderer.get()); }
+bool Display::Draw(Game& game) { return devices_->painter->DrawFrame(game); }
+void Display::Refresh() { devices_->painter->frames().Forget(); }
+void Display::Present() { devices_->painter->frames().Present(); }
 
 void Display::Finish() {
   const SDL_Rect corner{0, 0, 1, 1};
   Uint32 pixel = 0;
-  SDL_RenderReadPixels(devices_->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  devices_->painter->frames().Read(&corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
 }
 
 bool Display::SavePng(const std::filesystem::path& file) {
   const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(
       0, static_cast<int>(Size().x), static_cast<int>(Size().y), 24, SDL_PIXELFORMAT_RGB24));
   return shot &&
-         SDL_RenderReadPixels(devices_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
-                              shot->pixels, shot->pitch) == 0 &&
+         devices_->painter->frames().Read(nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                          shot->pitch) &&
          IMG_SavePNG(shot.get(), file.c_str()) == 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 namespace engine {
@@ -22,10 +23,14 @@ class Display {
   ~Display();
 
   SDL_Window* window() const;
+  SDL_Renderer* renderer() const;
   // In pixels.
   Vec2 Size() const;
 
-  void Draw(Game& game);
+  // False when nothing on the screen changed, and nothing was drawn.
+  bool Draw(Game& game);
+  // The next frame is drawn whole, as after the window was covered.
+  void Refresh();
   void Present();
   // Waits until the frame is really drawn: for measuring.
   void Finish();

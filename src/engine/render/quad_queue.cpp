@@ -19,10 +19,11 @@ bool ShareBatch(const Quad& a, const Quad& b) {
   return a.texture == b.texture && a.blended == b.blended && Same(a.clip, b.clip);
 }
 
-void Append(std::vector<SDL_Vertex>& batch, const Quad& quad) {
+void Append(std::vector<SDL_Vertex>& batch, const Quad& quad, int mirrored) {
   const auto vertex = [&](Vec2 point, Color color, Vec2 texel) {
     const Vec2 pixel = quad.toScreen.Point(point);
-    return SDL_Vertex{{pixel.x, pixel.y}, ToSdl(color), {texel.x, texel.y}};
+    const float y = mirrored ? static_cast<float>(mirrored) - pixel.y : pixel.y;
+    return SDL_Vertex{{pixel.x, y}, ToSdl(color), {texel.x, texel.y}};
   };
   const Rect& area = quad.area;
   const Rect& uv = quad.uv;
@@ -33,10 +34,11 @@ void Append(std::vector<SDL_Vertex>& batch, const Quad& quad) {
   batch.insert(batch.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
-void Submit(SDL_Renderer* renderer, const Quad& like, const std::vector<SDL_Vertex>& batch) {
-  const SDL_Rect clip{static_cast<int>(like.clip.min.x), static_cast<int>(like.clip.min.y),
-                      static_cast<int>(std::ceil(like.clip.Size().x)),
-                      static_cast<int>(std::ceil(like.clip.Size().y))};
+void Submit(SDL_Renderer* renderer, const Quad& like, const std::vector<SDL_Vertex>& batch,
+            const SDL_Rect* within, int mirrored) {
+  SDL_Rect clip = ToSdl(like.clip);
+  if (within && !SDL_IntersectRect(&clip, within, &clip)) return;
+  if (mirrored) clip.y = mirrored - clip.y - clip.h;
   SDL_RenderSetClipRect(renderer, &clip);
   const SDL_BlendMode mode = like.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   if (like.texture) {
@@ -49,6 +51,11 @@ void Submit(SDL_Renderer* renderer, const Quad& like, const std::vector<SDL_Vert
 }
 
 }  // namespace
+
+SDL_Rect ToSdl(const Rect& area) {
+  return {static_cast<int>(area.min.x), static_cast<int>(area.min.y),
+          static_cast<int>(std::ceil(area.Size().x)), static_cast<int>(std::ceil(area.Size().y))};
+}
 
 SDL_Color ToSdl(Color color) {
   const auto channel = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
@@ -98,20 +105,37 @@ void QuadQueue::NoteIfCover(const Quad& quad) {
   if (AreaOf(cover) >= kSmallestCover) covers_.push_back(cover);
 }
 
-void QuadQueue::Draw(SDL_Renderer* renderer) {
+std::vector<Quad> QuadQueue::TakeUncovered() {
   for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad) {
     KeepUncovered(*quad, 0);
     NoteIfCover(*quad);
   }
-  for (auto quad = uncovered_.rbegin(); quad != uncovered_.rend(); ++quad) {
-    Append(batch_, *quad);
-    if (quad + 1 != uncovered_.rend() && ShareBatch(*quad, quad[1])) continue;
-    Submit(renderer, *quad, batch_);
-    batch_.clear();
-  }
+  std::vector<Quad> drawn(uncovered_.rbegin(), uncovered_.rend());
   quads_.clear();
   uncovered_.clear();
   covers_.clear();
+  return drawn;
+}
+
+void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads, const SDL_Rect* within,
+               int mirrored) {
+  const auto shows = [within](const Quad& quad) {
+    if (!within) return true;
+    const SDL_Rect shown = ToSdl(ShownBounds(quad).Grown(1));
+    return static_cast<bool>(SDL_HasIntersection(&shown, within));
+  };
+  std::vector<SDL_Vertex> batch;
+  const Quad* last = nullptr;
+  for (const Quad& quad : quads) {
+    if (!shows(quad)) continue;
+    if (last && !ShareBatch(*last, quad)) {
+      Submit(renderer, *last, batch, within, mirrored);
+      batch.clear();
+    }
+    Append(batch, quad, mirrored);
+    last = &quad;
+  }
+  if (last) Submit(renderer, *last, batch, within, mirrored);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -25,12 +26,13 @@ struct Quad {
   Quad Cut(const Rect& part) const;
 };
 
-// Collects a frame's quads and draws them in batches. Without a graphics card a frame costs what it
-// fills, so whatever a large solid quad will cover is cut away first.
+// Collects a frame's quads. Without a graphics card a frame costs what it fills, so whatever a
+// large solid quad will cover is cut away before anything is drawn.
 class QuadQueue {
  public:
   void Add(const Quad& quad) { quads_.push_back(quad); }
-  void Draw(SDL_Renderer* renderer);
+  // What is left to draw, back to front. The queue is empty afterwards.
+  std::vector<Quad> TakeUncovered();
 
  private:
   void KeepUncovered(const Quad& quad, size_t firstCover);
@@ -40,8 +42,13 @@ class QuadQueue {
   // Front to back.
   std::vector<Quad> uncovered_;
   std::vector<Rect> covers_;
-  std::vector<SDL_Vertex> batch_;
 };
+
+// In batches, and only what lies in `within`, when that is given. `mirrored`, when not 0, is the
+// height of a target to draw upside down on.
+void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads,
+               const SDL_Rect* within = nullptr, int mirrored = 0);
+SDL_Rect ToSdl(const Rect& area);
 
 SDL_Color ToSdl(Color color);
 inline bool IsEmpty(const Rect& area) { return area.Size().x <= 0 || area.Size().y <= 0; }

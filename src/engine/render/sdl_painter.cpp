@@ -1,6 +1,9 @@
 #include "engine/render/sdl_painter.h"
 
+#include <malloc.h>
+
 #include "engine/render/camera.h"
+#include "engine/render/solid_parts.h"
 #include "engine/render/vector_art.h"
 #include "engine/scene/game.h"
 
@@ -17,15 +20,11 @@ constexpr float kLargePlate = 20000;
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& artFolder)
-    : renderer_(renderer), art_(artFolder), atlas_(renderer) {}
+    : renderer_(renderer), art_(artFolder), atlas_(renderer), frames_(renderer) {}
 
-void SdlPainter::DrawFrame(Game& game) {
+bool SdlPainter::DrawFrame(Game& game) {
   ForgetPicturesIfStale(game);
   const Camera* camera = game.scene().Instance<Camera>();
-  const SDL_Color background = ToSdl(camera ? camera->background : kBlack);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-  SDL_RenderClear(renderer_);
 
   for (const Staged& each : Stage(game)) {
     if (each.tint.a <= 0 || IsEmpty(each.clip)) continue;
@@ -33,7 +32,7 @@ void SdlPainter::DrawFrame(Game& game) {
     each.object->ForEachComponent([this](const Component& it) { it.DrawBehind(*this); });
     each.object->ForEachComponent([this](const Component& it) { it.Draw(*this); });
   }
-  queue_.Draw(renderer_);
+  return frames_.Draw(queue_.TakeUncovered(), camera ? camera->background : kBlack);
 }
 
 void SdlPainter::ForgetPicturesIfStale(Game& game) {
@@ -48,6 +47,9 @@ void SdlPainter::ForgetPicturesIfStale(Game& game) {
   glyphs_.clear();
   pixels_.clear();
   atlas_.Clear();
+  frames_.Forget();
+  // What the scene before held goes back to the system, rather than waiting in the allocator.
+  malloc_trim(0);
 }
 
 // Exact for what lies unscaled on a canvas; otherwise in half octaves, so that a zoom or a pulse
@@ -75,7 +77,15 @@ void SdlPainter::Sprite(std::string_view sprite, const Affine& place, Color colo
     const Region region = atlas_.Add(*Rasterise(piece.svg, piece.box, scale));
     found = sprites_.emplace(std::pair(&piece, scale), region).first;
   }
-  Add(QuadOf(found->second, toScreen, piece.box, color), visible);
+  const Region& region = found->second;
+  const Quad quad = QuadOf(region, toScreen, piece.box, color);
+  // A part of a turned picture would meet the edges of those beside it midway, where pixels can
+  // slip through.
+  const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+  if (!quad.blended || quad.top.a < 1 || region.solid.empty() || !upright) {
+    return Add(quad, visible);
+  }
+  for (const Quad& part : SplitAtSolidParts(quad, region.solid)) Add(part, visible);
 }
 
 void SdlPainter::Plate(const PlateStyle& style, const Rect& area, Color color,

@@ -7,6 +7,7 @@
 #include "engine/render/art.h"
 #include "engine/render/atlas.h"
 #include "engine/render/fonts.h"
+#include "engine/render/frame_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/quad_queue.h"
 #include "engine/render/text_layout.h"
@@ -19,7 +20,9 @@ class SdlPainter : public Painter {
  public:
   SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& artFolder);
 
-  void DrawFrame(Game& game);
+  // False when nothing on the screen changed, and nothing was drawn.
+  bool DrawFrame(Game& game);
+  FrameCache& frames() { return frames_; }
 
   Art& art() override { return art_; }
   void Sprite(std::string_view sprite, const Affine& place, Color color,
@@ -58,6 +61,7 @@ class SdlPainter : public Painter {
 
   Staged current_{};
   QuadQueue queue_;
+  FrameCache frames_;
 };
 
 }  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/frame_cache.h"
+
+#include <algorithm>
+
+#include "engine/render/damage.h"
+
+namespace engine {
+
+namespace {
+
+// A frame is kept only after this many in a row that would have cost less put together, by this
+// share at least, than drawn whole.
+constexpr int kCalmFrames = 3;
+constexpr float kCalm = 0.8f;
+
+Rect Bounds(const std::vector<Rect>& areas) {
+  Rect all{};
+  for (const Rect& area : areas) all = IsEmpty(all) ? area : all.Union(area);
+  return all;
+}
+
+size_t CommonStart(const std::vector<Quad>& a, const std::vector<Quad>& b) {
+  size_t same = 0;
+  while (same < a.size() && same < b.size() && SameQuad(a[same], b[same])) ++same;
+  return same;
+}
+
+SDL_Rect Mirrored(SDL_Rect area, int height) {
+  area.y = height - area.y - area.h;
+  return area;
+}
+
+}  // namespace
+
+bool FrameCache::Draw(std::vector<Quad> quads, Color background) {
+  const bool resized = Resize();
+  const Rect screen{{0, 0}, {static_cast<float>(size_.x), static_cast<float>(size_.y)}};
+  const bool comparable = comparable_ && !resized && background == background_;
+  const Rect changed = comparable ? Bounds(Damage(last_, quads, screen)) : screen;
+  const size_t common = comparable ? CommonStart(last_, quads) : 0;
+  last_ = std::move(quads);
+  background_ = background;
+  comparable_ = true;
+  if (IsEmpty(changed)) return false;
+
+  // A copy of the screen, and what is drawn over it where anything changed.
+  const auto composed = [&](size_t beneath, const Rect& hole) {
+    return AreaOf(screen) + CostOf(std::span(last_).subspan(beneath), hole);
+  };
+  const float whole = CostOf(last_, screen);
+  calm_ = composed(common, changed) < kCalm * whole ? calm_ + 1 : 0;
+  if (kept_ && common >= beneathCount_) {
+    changed_ = IsEmpty(changed_) ? changed : changed_.Union(changed);
+    kept_ = composed(beneathCount_, changed_) < whole;
+  } else {
+    kept_ = false;
+  }
+  if (!kept_ && calm_ >= kCalmFrames) Keep(common);
+  kept_ ? Compose() : DrawStraight();
+  return true;
+}
+
+void FrameCache::Present() {
+  SDL_RenderPresent(renderer_);
+  onScreen_ = false;
+}
+
+bool FrameCache::Read(const SDL_Rect* area, Uint32 format, void* pixels, int pitch) {
+  if (!onScreen_) kept_ ? Compose() : DrawStraight();
+  return SDL_RenderReadPixels(renderer_, area, format, pixels, pitch) == 0;
+}
+
+void FrameCache::DrawStraight() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  const SDL_Color sdl = ToSdl(background_);
+  SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  DrawQuads(renderer_, last_);
+  onScreen_ = true;
+}
+
+void FrameCache::Keep(size_t beneath) {
+  DrawOn(beneath_, std::span(last_).first(beneath));
+  DrawOn(whole_, last_);
+  beneathCount_ = beneath;
+  changed_ = {};
+  kept_ = whole_ && beneath_;
+}
+
+// Upside down, as on the screen, where the rasteriser settles the pixels on an edge the same way;
+// so they are copied back upside down.
+void FrameCache::DrawOn(TexturePtr& texture, std::span<const Quad> quads) {
+  if (!texture) {
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    size_.x, size_.y));
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    // Copied pixel for pixel, where filtering could only blur.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(renderer_, texture.get());
+  const SDL_Color sdl = ToSdl(background_);
+  SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  DrawQuads(renderer_, quads, nullptr, size_.y);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void FrameCache::Compose() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const auto copy = [this](SDL_Texture* from, const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    const SDL_Rect source = Mirrored(area, size_.y);
+    SDL_RenderCopyEx(renderer_, from, &source, &area, 0, nullptr, SDL_FLIP_VERTICAL);
+  };
+  if (IsEmpty(changed_)) {
+    copy(whole_.get(), {0, 0, size_.x, size_.y});
+  } else {
+    // The whole picture around what changed, what lies beneath in it, and the rest drawn over.
+    const SDL_Rect hole = ToSdl(changed_);
+    copy(whole_.get(), {0, 0, size_.x, hole.y});
+    copy(whole_.get(), {0, hole.y + hole.h, size_.x, size_.y - hole.y - hole.h});
+    copy(whole_.get(), {0, hole.y, hole.x, hole.h});
+    copy(whole_.get(), {hole.x + hole.w, hole.y, size_.x - hole.x - hole.w, hole.h});
+    copy(beneath_.get(), hole);
+    DrawQuads(renderer_, std::span(last_).subspan(beneathCount_), &hole);
+  }
+  onScreen_ = true;
+}
+
+bool FrameCache::Resize() {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  if (size.x == size_.x && size.y == size_.y) return false;
+  size_ = size;
+  whole_.reset();
+  beneath_.reset();
+  kept_ = false;
+  return true;
+}
+
+}  // namespace engine

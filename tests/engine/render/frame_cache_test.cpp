@@ -1,0 +1,118 @@
+#include "content/ui/widgets.h"
+#include "engine/pictures/picture.h"
+#include "engine/render/display.h"
+#include "engine/render/graphic.h"
+#include "engine/ui/widget.h"
+#include "support/bare_game.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace engine;
+using content::AddBox;
+
+constexpr Vec2 kScreen{320, 180};
+
+// A screen with something of each kind that changes: what moves and turns, fades, changes colour,
+// comes, goes, or passes in front of another; and, once, something that lies beneath them all.
+class FrameCacheTest : public support::BareGame {
+ protected:
+  FrameCacheTest() {
+    game.screenSize = kScreen;
+    AddBox(canvas, "belakang", Place::Fill()).Add<Plate>(PlateStyle{.color = {0.2f, 0.3f, 0.5f}});
+    AddBox(canvas, "panel", {kCentre, {}, {900, 500}})
+        .Add<Plate>(PlateStyle{.color = {0.9f, 0.8f, 0.6f}, .radius = 40, .outline = 6});
+    badge = &AddBox(canvas, "lencana", {kTopLeft, {100, 60}, {120, 60}})
+                 .Add<Plate>(PlateStyle{.color = {0.8f, 0.2f, 0.2f}, .radius = 20});
+    for (const char* name : {"kiri", "kanan"}) {
+      Object& box = AddBox(canvas, name, {kCentre, {}, {220, 220}});
+      box.Add<Plate>(PlateStyle{.color = {0.4f, 0.7f, 0.3f, 0.8f}, .radius = 60});
+      boxes.push_back(&box);
+    }
+    for (const char* sprite : {"icons/fist", "icons/sandal"}) {
+      Object& icon = AddBox(canvas, sprite, {kCentre, {}, {200, 200}});
+      icon.Add<Image>(sprite, 2.f);
+      icons.push_back(&icon);
+    }
+  }
+
+  // The frame in which all of them have changed `step` times.
+  void Change(int step) {
+    const float t = static_cast<float>(step);
+    icons[0]->Get<Widget>().place.at = {-300 + 55 * t, 40 * std::sin(t)};
+    icons[0]->angle = 17 * t;
+    icons[1]->tint = kWhite.WithAlpha(Clamp01(1 - 0.15f * t));
+    icons[1]->SetActive(step % 4 != 3);
+    // Every other time, they only change places in the order.
+    const float moved = static_cast<float>(step / 2);
+    boxes[0]->Get<Widget>().place.at = {-120 + 50 * moved, -60};
+    boxes[1]->Get<Widget>().place.at = {120 - 50 * moved, -60};
+    boxes[step % 2]->depth = 1;
+    boxes[1 - step % 2]->depth = 0;
+    boxes[1]->Get<Plate>().color = Color{1, 1 - 0.1f * moved, 0.5f};
+    if (step == 9) badge->style.color = {0.2f, 0.2f, 0.8f};
+  }
+
+  Picture Shot(Display& display) {
+    const support::TempFolder folder;
+    EXPECT_TRUE(display.SavePng(folder.Path() / "shot.png"));
+    return LoadPicture(folder.Path() / "shot.png", 1000).value();
+  }
+
+  // As a display that has drawn nothing before draws it.
+  Picture DrawnAfresh() {
+    Display fresh(Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art");
+    fresh.Draw(game);
+    fresh.Draw(game);
+    return Shot(fresh);
+  }
+
+  Display display{Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art"};
+  Object& canvas = content::AddCanvas(scene.Add("layar"), "kanvas");
+  Plate* badge;
+  std::vector<Object*> boxes;
+  std::vector<Object*> icons;
+};
+
+int LargestDifference(const Picture& a, const Picture& b) {
+  int largest = 0;
+  for (size_t i = 0; i < a.rgba.size(); ++i)
+    largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+  return largest;
+}
+
+TEST_F(FrameCacheTest, WhatIsDrawnAgainInPartLooksAsTheWholeFrameDrawnAfresh) {
+  Change(0);
+  ASSERT_TRUE(display.Draw(game));
+  for (int step = 1; step <= 14; ++step) {
+    Change(step);
+    ASSERT_TRUE(display.Draw(game)) << step;
+    const Picture shown = Shot(display);
+
+    const Picture afresh = DrawnAfresh();
+    ASSERT_EQ(shown.rgba.size(), afresh.rgba.size());
+    // Rounding may differ a little where a picture is filtered; a ghost or a hole differs by far
+    // more.
+    EXPECT_LE(LargestDifference(shown, afresh), 2) << step;
+  }
+}
+
+TEST_F(FrameCacheTest, AFrameInWhichNothingChangedIsNotDrawn) {
+  Change(0);
+  EXPECT_TRUE(display.Draw(game));
+  EXPECT_FALSE(display.Draw(game));
+  const Picture still = Shot(display);
+  Frames(3);
+  EXPECT_FALSE(display.Draw(game));
+  EXPECT_EQ(LargestDifference(Shot(display), still), 0);
+
+  display.Refresh();
+  EXPECT_TRUE(display.Draw(game));
+  icons[1]->tint = kWhite.WithAlpha(0.99f);
+  EXPECT_TRUE(display.Draw(game));
+  EXPECT_FALSE(display.Draw(game));
+  boxes[0]->Get<Plate>().color.g += 0.01f;
+  EXPECT_TRUE(display.Draw(game));
+}
+
+}  // namespace
