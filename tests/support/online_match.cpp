@@ -7,6 +7,7 @@
 #include "game/fighter/fighter_ultimate.h"
 #include "game/online/photon_fighter.h"
 #include "game/online/spawn_karakter_prefabs.h"
+#include "game/online/tower.h"
 
 namespace support {
 
@@ -143,8 +144,18 @@ void OnlineMatch::Place(int player, float x, bool facingLeft) {
 }
 
 void OnlineMatch::Charge(int player) {
-  auto& ultimate = Own(player).Get<FighterUltimate>();
-  ultimate.TambahEnergy(ultimate.energyDiPerlukan);
+  // On every copy, as if the energy had been gathered over time.
+  for (int viewer = 0; viewer < size(); ++viewer) {
+    if (!Rooms(viewer).FindPlayer(Rooms(player).LocalId())) continue;
+    auto& ultimate = Copy(viewer, player).Get<FighterUltimate>();
+    ultimate.TambahEnergy(ultimate.energyDiPerlukan);
+  }
+}
+
+void OnlineMatch::WeakenTower(int tim, float left) {
+  for (Playtest& game : players_) {
+    game.First(fmt::format("TowerTim{}", tim)).Get<Tower>().jumlahDarah = left;
+  }
 }
 
 void OnlineMatch::Leave(int player) {

@@ -44,8 +44,11 @@ class OnlineMatch {
   engine::Object& Own(int player) { return Copy(player, player); }
   // Puts every copy of the fighter on the ground at `x`, and has it face that way.
   void Place(int player, float x, bool facingLeft = false);
-  // Fills the energy, so that "btnSkillUltimate" can be tapped.
+  // Fills the energy on every copy, so that "btnSkillUltimate" can be tapped.
   void Charge(int player);
+  // Takes a team's tower down to `left` on every client, as long punching would. A call the size
+  // of a punch then fells it.
+  void WeakenTower(int tim, float left);
   // By the HUD's exit button.
   void Leave(int player);
 

@@ -2,12 +2,13 @@
 
 #include "game/common/player_name.h"
 #include "game/online/photon_player_move.h"
+#include "game/online/spawn_karakter_prefabs.h"
 
 namespace game {
 
 namespace {
 
-const RemoteCall<>& CallOf(Action action) {
+const calls::GameCall<>& CallOf(Action action) {
   switch (action) {
     case Action::Pukul: return calls::kEksekusiSkill;
     case Action::S1: return calls::kEksekusiSkill1;
@@ -25,10 +26,20 @@ const RemoteCall<>& CallOf(Action action) {
 void PhotonPlayerData::OnStart() {
   NetworkView& view = ViewOf(*this);
   view.On(calls::kKirimData, *this, &PhotonPlayerData::KirimData);
+  const SpawnKarakterPrefabs* slots = SlotsOf(*this);
+  if (const auto seat = slots ? slots->SeatOf(view.Owner()) : std::nullopt) {
+    urutanDiTim = seat->index;
+  }
   if (view.IsMine()) view.Send(calls::kKirimData, PublicName(game()), urutanDiTim);
 }
 
-void PhotonPlayerData::KirimData(const std::string& nama, int urutan) {
+// The bar's slot is the owner's seat, whatever the owner says.
+void PhotonPlayerData::KirimData(const RoomPlayer& sender, const std::string& nama, int urutan) {
+  const SpawnKarakterPrefabs* slots = SlotsOf(*this);
+  const auto seat = slots ? slots->SeatOf(sender.id) : std::nullopt;
+  if (slots && (!seat || seat->index != urutan)) {
+    return Tolak(*this, calls::kKirimData.Terms().name, sender, "slot bukan milik pengirim");
+  }
   namaPemain = TidyName(nama);
   urutanDiTim = urutan;
 }
@@ -38,9 +49,12 @@ void PhotonFighter::Bind(Action action, Button& button, Component& owner,
   BindCall(CallOf(action), button, owner, std::move(handler));
 }
 
-void PhotonFighter::BindCall(const RemoteCall<>& call, Button& button, Component& owner,
+void PhotonFighter::BindCall(const calls::GameCall<>& call, Button& button, Component& owner,
                              std::function<void()> handler) {
-  view().On(call, owner, std::move(handler));
+  const std::string_view name = call.Terms().name;
+  view().On(call, owner, [this, name, handler = std::move(handler)](const RoomPlayer& sender) {
+    if (OwnsHud() || presses_.Admits(name, sender)) handler();
+  });
   if (OwnsHud() && bound_.emplace(call.Terms().name, &button).second) {
     button.clicked.Connect(*this, [this, call] { view().Send(call); });
   }
@@ -51,7 +65,10 @@ void PhotonFighter::Hold(Object& enemy, float seconds) {
 }
 
 void PhotonFighter::ShareEnemyTag(const calls::TagCall& call) {
-  view().On(call, *this, [this](const std::string& tag) { targetMusuh = tag; });
+  view().On(call, *this, [this, &call](const RoomPlayer& sender, const std::string& tag) {
+    const int tim = object().Get<PhotonPlayerData>().playerTim;
+    if (Admits(*this, call.needs, call.Terms().name, sender, tag, tim)) targetMusuh = tag;
+  });
   if (OwnsHud()) view().Send(call, TeamTag(OtherTeam(object().Get<PhotonPlayerData>().playerTim)));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/rooms/network_view.h"
 #include "game/fighter/fighter.h"
 #include "game/online/calls.h"
+#include "game/online/press_ledger.h"
 
 namespace game {
 
@@ -19,13 +20,18 @@ class PhotonPlayerData : public Component {
   void OnStart() override;
 
  private:
-  void KirimData(const std::string& nama, int urutan);
+  void KirimData(const RoomPlayer& sender, const std::string& nama, int urutan);
 };
 
-// A fighter in a room: every client has a copy, and a press on its owner's HUD runs on all of them.
+// A fighter in a room: every client has a copy, and a press on its owner's HUD runs on all of them,
+// as far as that copy's ledger allows.
 class PhotonFighter : public Fighter {
  public:
   NetworkView& view() const { return object().Get<NetworkView>(); }
+  PressLedger& presses() { return presses_; }
+  Ticks StartedAt() const { return startedAt_; }
+
+  void OnStart() override { startedAt_ = game().clock().now(); }
 
   bool OwnsHud() const override { return view().IsMine(); }
   std::string_view EnemyTag() const override { return targetMusuh; }
@@ -35,7 +41,7 @@ class PhotonFighter : public Fighter {
   void Hold(Object& enemy, float seconds) override;
 
   // `Bind` for a call of the component's own. However many listen, a press sends it once.
-  void BindCall(const RemoteCall<>& call, Button& button, Component& owner,
+  void BindCall(const calls::GameCall<>& call, Button& button, Component& owner,
                 std::function<void()> handler);
   // On every copy, at the start: the owner tells the others its enemy tag by this call.
   void ShareEnemyTag(const calls::TagCall& call);
@@ -43,6 +49,8 @@ class PhotonFighter : public Fighter {
  private:
   std::string targetMusuh;
   std::set<std::pair<std::string_view, const Button*>> bound_;
+  PressLedger presses_{*this};
+  Ticks startedAt_ = 0;
 };
 
 // For any component on the root of a fighter in a room.

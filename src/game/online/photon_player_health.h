@@ -2,6 +2,7 @@
 
 #include "game/fighter/damage_holder.h"
 #include "game/fighter/fighter_health.h"
+#include "engine/rooms/room_listener.h"
 #include "game/online/photon_bar_darah_ui.h"
 
 namespace game {
@@ -19,6 +20,9 @@ class PhotonPlayerHealth : public FighterHealth {
   void KuranginDarah(float dmg) override;
   void TambahinDarah(float jumlah) override;
 
+  // Zero while alive.
+  double DeadFor() const;
+
   void OnStart() override;
   void OnDestroy() override;
 
@@ -32,12 +36,19 @@ class PhotonPlayerHealth : public FighterHealth {
   void Awalan();
   void PlayReaction(Reaction reaction);
   void KirimKuranginDarah(float dmg, int karakter);
+  void KirimTambahinDarah(const RoomPlayer& sender, float jumlah);
+  void KirimTambahMedkit(const RoomPlayer& sender);
+  void KirimHidupKembali(const RoomPlayer& sender);
   void HidupKembali();
+  bool FromElsewhere(const RoomPlayer& sender) const;
   int playerTim() const;
 
   Ref<PhotonBarDarahNamaPemain> slot_;
   // Known to the owner's copy alone, for the length of a reaction's call.
   std::optional<Vec2> blowFrom_;
+  Ticks diedAt_ = 0;
+  // The most that one of the fighter's heal holders gives.
+  float largestHeal_ = 0;
 };
 
 }  // namespace game

@@ -53,8 +53,8 @@ void SpawnKarakterPrefabs::OnPlayerLeft(const RoomPlayer& player) {
   UpdateButtons();
 }
 
-std::optional<Seat> SpawnKarakterPrefabs::OwnSeat() const {
-  const auto found = seats_.find(rooms().LocalId());
+std::optional<Seat> SpawnKarakterPrefabs::SeatOf(PlayerId player) const {
+  const auto found = seats_.find(player);
   return found == seats_.end() ? std::nullopt : std::optional(found->second);
 }
 
@@ -68,6 +68,10 @@ const RoomPlayer* SpawnKarakterPrefabs::Occupant(Seat seat) const {
 int SpawnKarakterPrefabs::PlayersIn(int tim) const {
   return static_cast<int>(
       std::ranges::count(seats_, tim, [](const auto& entry) { return entry.second.tim; }));
+}
+
+bool SpawnKarakterPrefabs::TeamsAreFull() const {
+  return PlayersIn(1) == maxPlayersPerTeam && PlayersIn(2) == maxPlayersPerTeam;
 }
 
 void SpawnKarakterPrefabs::AutoPilihPosisi() {
@@ -93,11 +97,13 @@ void SpawnKarakterPrefabs::Claim(Seat seat) {
   const int playersInTim2 = countAfter(2);
   const int pilihanSebelumnya = own ? own->index : -1;
   claiming_ = true;
+  link.Sent(game().clock().now());
   ViewOf(*this).Send(calls::kUpdateTimButtonsRPC, TeamTag(seat.tim), seat.index, playersInTim1,
                      playersInTim2, pilihanSebelumnya);
 }
 
 void SpawnKarakterPrefabs::UpdateTimButtonsRPC(const RoomPlayer& sender, Seat seat) {
+  if (sender.id == rooms().LocalId()) link.Returned(game().clock().now());
   if (started_ || seat.index >= maxPlayersPerTeam) return;
   const RoomPlayer* occupant = Occupant(seat);
   const bool granted = !occupant || occupant->id == sender.id;
@@ -112,10 +118,8 @@ void SpawnKarakterPrefabs::OnOwnClaimAnswered(bool granted) {
   if (granted) {
     rooms().SetProperty("TimDipilih", std::string(TeamTag(own->tim)));
     rooms().SetProperty("IndexDipilih", own->index);
-  } else if (own) {
-    // Later joiners replay the claims, perhaps without the winner's: the last one must be true.
-    Claim(*own);
-  } else {
+  } else if (!own) {
+    // The server keeps only granted claims, so every later joiner replays the seats as they are.
     AutoPilihPosisi();
   }
 }
@@ -125,12 +129,12 @@ void SpawnKarakterPrefabs::UpdateButtons() {
     button->object().SetActive(seat.index < maxPlayersPerTeam);
     button->SetInteractable(!Occupant(seat));
   }
-  mulaiButton->SetInteractable(PlayersIn(1) == maxPlayersPerTeam &&
-                               PlayersIn(2) == maxPlayersPerTeam);
+  mulaiButton->SetInteractable(TeamsAreFull());
 }
 
-void SpawnKarakterPrefabs::Spawn_Karakter() {
-  if (std::exchange(started_, true)) return;
+void SpawnKarakterPrefabs::Spawn_Karakter(const RoomPlayer& sender) {
+  if (started_ || !Admits(*this, calls::kSpawnKarakter.needs, "Spawn_Karakter", sender)) return;
+  started_ = true;
   rooms().CloseAndHideRoom();
   log().Info("Room berhasil ditutup.");
   if (const auto seat = OwnSeat()) SpawnKarakter(*seat);
@@ -173,7 +177,9 @@ void MulaiPermainanMultiplayer::MulaiPermainan() {
   ViewOf(*this).Send(calls::kAktifkanPanelGameplayUntukSemua);
 }
 
-void MulaiPermainanMultiplayer::AktifkanPanelGameplayUntukSemua() {
+void MulaiPermainanMultiplayer::AktifkanPanelGameplayUntukSemua(const RoomPlayer& sender) {
+  const auto& needs = calls::kAktifkanPanelGameplayUntukSemua.needs;
+  if (!Admits(*this, needs, "AktifkanPanelGameplayUntukSemua", sender)) return;
   panelMenu->SetActive(false);
   panelGameplay->SetActive(true);
 }

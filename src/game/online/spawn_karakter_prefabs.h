@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/rooms/network_scene.h"
+#include "game/online/call_checks.h"
 #include "game/online/photon_player_camera_follow.h"
 #include "game/online/tim.h"
 
@@ -35,14 +36,18 @@ class SpawnKarakterPrefabs : public RoomComponent {
   Ref<NetworkScene> network;
   Ref<game::PhotonPlayerCameraFollow> PhotonPlayerCameraFollow;
   Ref<Button> mulaiButton;
+  LinkAllowance link;
 
   // On entering a room.
   void MulaiSemuaSistem();
 
-  std::optional<Seat> OwnSeat() const;
+  std::optional<Seat> OwnSeat() const { return SeatOf(rooms().LocalId()); }
+  std::optional<Seat> SeatOf(PlayerId player) const;
   // Null for a free slot.
   const RoomPlayer* Occupant(Seat seat) const;
   int PlayersIn(int tim) const;
+  // The start rule.
+  bool TeamsAreFull() const;
   bool HasStarted() const { return started_; }
 
   void OnStart() override;
@@ -57,7 +62,7 @@ class SpawnKarakterPrefabs : public RoomComponent {
   void UpdateTimButtonsRPC(const RoomPlayer& sender, Seat seat);
   void OnOwnClaimAnswered(bool granted);
   void UpdateButtons();
-  void Spawn_Karakter();
+  void Spawn_Karakter(const RoomPlayer& sender);
   void SpawnKarakter(Seat seat);
   bool MaySpawn(const RoomPlayer& sender, const wire::Spawn& spawn) const;
   const std::vector<std::string>& KarakterPrefabs(int tim) const {
@@ -83,7 +88,7 @@ class MulaiPermainanMultiplayer : public Component {
 
  private:
   void MulaiPermainan();
-  void AktifkanPanelGameplayUntukSemua();
+  void AktifkanPanelGameplayUntukSemua(const RoomPlayer& sender);
 };
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <map>
+
 #include "game/common/health_bar.h"
 #include "game/online/photon_gameplay_manager.h"
 
 namespace game {
 
 // A team's tower, which only the other team's punches hurt. Every client that sees a punch land
-// sends its damage, so in a room of four a punch costs four times its `dmg`.
+// sends its damage, so in a room of four a punch costs four times its `dmg`. Each client takes
+// from a seated sender at most the hardest punch among the living enemies, and from each sender
+// no more punches than their punch locks let land.
 class Tower : public Component {
  public:
   static constexpr const char* kHancur = "tower hancur";
@@ -32,8 +36,22 @@ class Tower : public Component {
   explicit Tower(int tim) : tim(tim) {}
 
  private:
-  void KirimKuranginDarah(float dmg);
+  struct Enemies {
+    int living = 0;
+    float hardestPunch = 0;
+  };
+  // What a sender has left of the punches that can have landed since its last.
+  struct Allowance {
+    double punches = 0;
+    Ticks at = 0;
+  };
+
+  void KirimKuranginDarah(const RoomPlayer& sender, float dmg);
+  bool Admits(const RoomPlayer& sender, float dmg);
+  Enemies LivingEnemies(double graceSeconds) const;
   virtual void JedaAkhir() = 0;
+
+  std::map<PlayerId, Allowance> allowances_;
 };
 
 class TowerTim1 : public Tower {

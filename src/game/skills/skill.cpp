@@ -51,12 +51,14 @@ void Skill::SetLit(bool lit) {
 }
 
 void Skill::StartCooldown() {
+  cooldownSince_ = game().clock().now();
   if (!OwnsHud()) return;
   SetLit(false);
   cdCoroutine = Run(Cooldown());
 }
 
 void Skill::HapusCd() {
+  cooldownSince_.reset();
   cdCoroutine.Stop();
   EndCooldown();
 }

@@ -32,6 +32,11 @@ class Skill : public FighterPart {
   virtual void EksekusiSkill();
   // Makes the skill ready at once, whether or not it is counting down.
   void HapusCd();
+  // When its last countdown began, on every copy; empty once it was made ready early. A room's
+  // clients check another player's presses against it.
+  std::optional<Ticks> CooldownSince() const { return cooldownSince_; }
+  float CountdownSeconds() const { return static_cast<float>(cd) * secondsPerCount; }
+  Action PressedAs() const { return action; }
 
   void OnStart() override;
 
@@ -66,6 +71,7 @@ class Skill : public FighterPart {
 
  private:
   RoutineHandle cdCoroutine;
+  std::optional<Ticks> cooldownSince_;
 };
 
 // A skill that needs nothing but its slot.

@@ -18,7 +18,7 @@ wire::Bytes Stamped(const wire::Player& sender, Body body) {
 }  // namespace
 
 Room::Room(wire::Host& host, std::string name, uint8_t maxPlayers)
-    : host_(host), info_{.name = std::move(name), .maxPlayers = maxPlayers} {}
+    : host_(host), info_{.name = std::move(name), .maxPlayers = maxPlayers}, seats_(maxPlayers) {}
 
 void Room::Enter(wire::PeerId peer, wire::Player player) {
   Tell(nullptr, EncodeEvent(wire::PlayerEntered{player}));
@@ -35,6 +35,7 @@ void Room::Leave(wire::PeerId peer) {
   const wire::PlayerId id = MemberAt(peer).player.id;
   std::erase_if(members_, [&](const Member& member) { return member.peer == peer; });
   std::erase_if(kept_, [&](const Kept& kept) { return kept.sender == id; });
+  seats_.Leave(id);
   info_.playerCount = members_.size();
   Tell(nullptr, EncodeEvent(wire::PlayerLeft{id}));
 }
@@ -66,6 +67,12 @@ bool Room::Relay(wire::PeerId peer, wire::Spawn spawn) {
 bool Room::Relay(wire::PeerId peer, wire::Call call) {
   Member& sender = MemberAt(peer);
   if (call.name.empty()) return false;
+  const Seats::Verdict verdict = seats_.Judge(sender.player.id, call);
+  if (verdict == Seats::Verdict::Drop) return true;
+  if (verdict == Seats::Verdict::ToSenderOnly) {
+    if (call.ordered) host_.Queue(peer, Channel::Reliable, Stamped(sender.player, std::move(call)));
+    return true;
+  }
   const bool buffered = call.buffered;
   const Member* except = call.ordered ? nullptr : &sender;
   Kept kept{sender.player.id, call.view, buffered ? call.name : ""};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "server/rooms/seats.h"
 #include "wire/host.h"
 
 namespace server {
@@ -18,7 +19,8 @@ class Room {
   // The player's spawns and buffered calls leave with it.
   void Leave(wire::PeerId peer);
 
-  // Each passes a member's request on, stamped with its sender. False when it breaks a limit.
+  // Each passes a member's request on, stamped with its sender. False when it breaks a limit. A
+  // call that the seats refuse is no offence: it goes no further, or back to its sender alone.
   bool Relay(wire::PeerId peer, wire::SealRoom seal);
   bool Relay(wire::PeerId peer, wire::Property property);
   bool Relay(wire::PeerId peer, wire::Spawn spawn);
@@ -49,6 +51,7 @@ class Room {
   wire::RoomInfo info_;
   std::vector<Member> members_;
   std::vector<Kept> kept_;
+  Seats seats_;
 };
 
 }  // namespace server

@@ -169,7 +169,8 @@ TEST(ResultAdTest, BantaiOffersItOnlyForADefeatAndLeavingEarlyStillPays) {
 TEST(ResultAdTest, DoublesAnOnlineMatchsPayForBothSides) {
   support::OnlineMatch match;
   match.Start({0, 0});
-  match[0].First("TowerTim2").Get<Tower>().KuranginDarah(9000);
+  match.WeakenTower(2, 1);
+  match[0].First("TowerTim2").Get<Tower>().KuranginDarah(1);
   match.Step(5.5);
   for (int player : {0, 1}) match[player].Tap("ButtonKali2hadiah");
   match.Step(6.5);

@@ -51,7 +51,7 @@ TEST_P(WholeTeamMatch, FourPlayersBrawlFellATowerArePaidAndAgree) {
   match.Place(2, 20);
   // A head start, since a bad link is played in real time.
   match.Own(1).Get<Health>().KuranginDarah(990);
-  TowerOf(match[0], 2).KuranginDarah(TowerOf(match[0], 2).jumlahMaxDarah - 500);
+  match.WeakenTower(2, 500);
 
   // Player 0 goes for the tower, while 2 fights both of the others.
   const auto play = [&] {
@@ -121,8 +121,10 @@ TEST(Towers, AnUnopposedPlayerNeedsAboutAMinuteAndBothCanPlayAgain) {
 TEST(Towers, WhenBothFallAtOnceAllAgreeOnOneWinner) {
   OnlineMatch match(LinkQuality{.delay = 40ms});
   match.Start({0, 0});
-  TowerOf(match[0], 2).KuranginDarah(9000);
-  TowerOf(match[1], 1).KuranginDarah(9000);
+  match.WeakenTower(1, 1);
+  match.WeakenTower(2, 1);
+  TowerOf(match[0], 2).KuranginDarah(1);
+  TowerOf(match[1], 1).KuranginDarah(1);
   match.Step(6);
   const bool firstWon = match[0].Shows("objPanelWinner");
   ExpectPaid(match[0], firstWon);
@@ -144,7 +146,8 @@ TEST(Faults, AServerThatDiesLeavesAMessageAndAWayBack) {
 TEST(Faults, ADecidedMatchIsPaidEvenWithoutTheServer) {
   OnlineMatch match;
   match.Start({0, 0});
-  TowerOf(match[0], 2).KuranginDarah(9000);
+  match.WeakenTower(2, 1);
+  TowerOf(match[0], 2).KuranginDarah(1);
   match.Step(1);
   match.server.reset();
   match.Await([&] { return !match.Rooms(0).InRoom(); });

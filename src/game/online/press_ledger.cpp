@@ -1,0 +1,107 @@
+#include "game/online/press_ledger.h"
+
+#include <cmath>
+
+#include "game/duel/spawn_botol_prb.h"
+#include "game/fighter/fighter_ultimate.h"
+#include "game/online/photon_fighter.h"
+#include "game/online/spawn_karakter_prefabs.h"
+#include "game/skills/skill.h"
+
+namespace game {
+
+namespace {
+
+// The calls that one press of the ultimate button sends.
+bool IsUltimate(std::string_view name) {
+  return name == calls::kUltimate.Terms().name || name == calls::kEksekusiUltiKuswet.Terms().name ||
+         name == calls::kSpawnMangga.Terms().name;
+}
+
+std::optional<Action> SkillActionOf(std::string_view name) {
+  if (name == calls::kEksekusiSkill1.Terms().name) return Action::S1;
+  if (name == calls::kEksekusiSkill2.Terms().name) return Action::S2;
+  if (name == calls::kEksekusiSkill3.Terms().name) return Action::S3;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Ticks PressLedger::Now() const { return fighter_.game().clock().now(); }
+
+double PressLedger::Allowance() const {
+  const SpawnKarakterPrefabs* slots = SlotsOf(fighter_);
+  return slots ? slots->link.Seconds() : LinkAllowance::kLeast;
+}
+
+bool PressLedger::Admits(std::string_view name, const RoomPlayer& sender) {
+  const Ticks now = Now();
+  if (last_.at == now && last_.name == name) return last_.admitted;
+  const auto refusal = Judge(name);
+  last_ = {name, now, !refusal};
+  if (refusal) Tolak(fighter_, name, sender, *refusal);
+  return !refusal;
+}
+
+std::optional<std::string_view> PressLedger::Judge(std::string_view name) {
+  const Ticks now = Now();
+  const Ticks early = ToTicks(Allowance());
+  if (IsUltimate(name)) return JudgeUltimate(name);
+  if (name == calls::kEksekusiSkill.Terms().name) {
+    if (lastPunch_ && now - *lastPunch_ < ToTicks(calls::kPunchLockSeconds) - early) {
+      return "pukulan belum siap";
+    }
+    lastPunch_ = now;
+    return std::nullopt;
+  }
+  const auto action = SkillActionOf(name);
+  if (!action) return std::nullopt;
+  std::optional<std::string_view> refusal;
+  fighter_.object().ForEachComponent([&](Component& each) {
+    const auto* skill = dynamic_cast<const Skill*>(&each);
+    if (!skill || skill->PressedAs() != *action || !skill->CooldownSince()) return;
+    const Ticks countdown = ToTicks(skill->CountdownSeconds());
+    if (now - *skill->CooldownSince() < countdown - early) refusal = "skill masih cooldown";
+  });
+  return refusal;
+}
+
+// The first call of a press pays; the others of the same press ride on it.
+std::optional<std::string_view> PressLedger::JudgeUltimate(std::string_view name) {
+  const Ticks now = Now();
+  const double allowance = Allowance();
+  if (paidAt_ && now - *paidAt_ <= ToTicks(allowance) && riders_.insert(name).second) {
+    return std::nullopt;
+  }
+  auto& ultimate = fighter_.object().Get<FighterUltimate>();
+  const float cost = ultimate.energyDiPerlukan;
+  const float missing = cost - ultimate.energy - ultimate.regenerasiEnergy * allowance;
+  const int bottles = missing > 0 ? static_cast<int>(std::ceil(missing / kEnergyPerBottle)) : 0;
+  if (bottles > 0 && !TakeBottles(bottles)) return "energi belum cukup";
+  ultimate.energy = std::clamp(ultimate.energy + bottles * kEnergyPerBottle - cost, 0.f, cost);
+  paidAt_ = now;
+  riders_ = {name};
+  return std::nullopt;
+}
+
+bool PressLedger::TakeBottles(int count) {
+  if (bottlesTaken_ + count > BottlesSoFar()) return false;
+  bottlesTaken_ += count;
+  return true;
+}
+
+// One more than the dropper can have dropped since this copy came, for the owner's dropper began
+// a little earlier than this copy.
+int PressLedger::BottlesSoFar() const {
+  float shortest = 28;
+  for (const Object* root : fighter_.scene().Roots()) {
+    const auto* dropper = root->FindBeneath<SpawnBotolPrb>();
+    if (dropper && !dropper->jedaWaktuAcak.empty()) {
+      shortest = std::max(1.f, std::ranges::min(dropper->jedaWaktuAcak));
+    }
+  }
+  const double seconds = ToSeconds(Now() - fighter_.StartedAt());
+  return 1 + static_cast<int>(seconds / shortest);
+}
+
+}  // namespace game
