@@ -29,6 +29,8 @@ struct Cheat {
   std::function<bool(OnlineMatch&)> succeeded;
 };
 
+void PrintTo(const Cheat& cheat, std::ostream* out) { *out << cheat.name; }
+
 class ForgedCall : public testing::TestWithParam<Cheat> {};
 
 // From the cheater's own client: the call goes to every copy, as an honest one does.

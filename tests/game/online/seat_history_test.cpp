@@ -122,6 +122,7 @@ TEST_F(RawMembers, ALateJoinerSeesTheSeatsThatTheRoomHas) {
   Leave(l);
   Visitor& x = Join("X");
   Claim(x, "Tim1", 0);
+  Await([&] { return Slots(0).SeatOf(x.LocalId()).has_value(); });
   Claim(w, "Tim2", 0);
   Await([&] { return Slots(0).SeatOf(w.LocalId()).has_value(); });
 

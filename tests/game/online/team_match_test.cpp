@@ -95,12 +95,23 @@ TEST(Towers, AnUnopposedPlayerNeedsAboutAMinuteAndBothCanPlayAgain) {
   EXPECT_EQ(TowerOf(match[0], 2).jumlahDarah, TowerOf(match[0], 2).jumlahMaxDarah);
 
   match.Place(1, 0);
+  // Each of the two clients sends each punch, and each takes every one of them: 60 punches.
+  int calls = 0;
+  Tower& tower = TowerOf(match[0], 2);
+  float before = tower.jumlahDarah;
+  tower.object().Get<NetworkView>().On(calls::kKirimKuranginDarahTower, *tower.healthBar,
+                                       [&](float) {
+                                         calls += tower.jumlahDarah < before;
+                                         before = tower.jumlahDarah;
+                                       });
   const auto besiege = [&] {
     Attack(match, 0, 55);
     return TowerOf(match[1], 2).sedangDead;
   };
   EXPECT_FALSE(match.StepUntil(besiege, 50));
   ASSERT_TRUE(match.StepUntil(besiege, 20));
+  EXPECT_EQ(calls, 2 * 60);
+  EXPECT_THAT(match[0].warnings, testing::Not(testing::Contains(testing::HasSubstr("ditolak"))));
   match[0].game().input().Lift(0);
   match.Step(5.2);
   for (const int player : {0, 1}) {
