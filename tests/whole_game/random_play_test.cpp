@@ -135,7 +135,9 @@ TEST_P(WithEachFighter, AnOnlineMatchEndsUpTheSameOnEveryClient) {
   EXPECT_TRUE(match.StepUntil([&] { return disagreement().empty(); }, kSettlingSeconds))
       << disagreement();
   for (int i = 0; i < match.size(); ++i) {
-    EXPECT_THAT(match[i].warnings, Each(Not(testing::HasSubstr("dropped"))));
+    EXPECT_THAT(
+        match[i].warnings,
+        Each(Not(testing::AnyOf(testing::HasSubstr("dropped"), testing::HasSubstr("ditolak")))));
     EXPECT_TRUE(FindsTheLobby(match[i], [&] { match.Step(0.5); }));
   }
 }

@@ -124,6 +124,8 @@ constexpr CallTerms Agreed(std::string_view name, bool buffered) {
   return {.name = name, .sentBy = SentBy::AnyMember, .buffered = buffered, .ordered = true};
 }
 
+// The server knows the next four by name: it follows the seats by the first, and drops the others
+// from a player without one.
 inline constexpr GameCall kUpdateTimButtonsRPC{
     {}, Agreed("UpdateTimButtonsRPC", true), kTeamTag, kSlot, kTeamSize, kTeamSize, kSlotOrNone};
 inline constexpr GameCall kSpawnKarakter{{.seat = true, .fullTeams = true},

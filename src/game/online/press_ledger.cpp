@@ -6,7 +6,7 @@
 #include "game/fighter/fighter_ultimate.h"
 #include "game/online/photon_fighter.h"
 #include "game/online/spawn_karakter_prefabs.h"
-#include "game/skills/skill.h"
+#include "game/skills/cooldown_reset.h"
 
 namespace game {
 
@@ -23,6 +23,14 @@ std::optional<Action> SkillActionOf(std::string_view name) {
   if (name == calls::kEksekusiSkill2.Terms().name) return Action::S2;
   if (name == calls::kEksekusiSkill3.Terms().name) return Action::S3;
   return std::nullopt;
+}
+
+// Pak Tirup's mango makes two of his skills ready when it hits a scarecrow. Whether it did is up
+// to the owner's game, so while a scarecrow stands their presses are taken as they come.
+bool MayBeReset(const Skill& skill) {
+  const bool resettable =
+      dynamic_cast<const PakTirupS1*>(&skill) || dynamic_cast<const PakTirupS3*>(&skill);
+  return resettable && skill.scene().Find(PakTirupS1Dmg::kMarkerName);
 }
 
 }  // namespace
@@ -55,15 +63,35 @@ std::optional<std::string_view> PressLedger::Judge(std::string_view name) {
     return std::nullopt;
   }
   const auto action = SkillActionOf(name);
-  if (!action) return std::nullopt;
-  std::optional<std::string_view> refusal;
+  return action ? JudgeSkill(*action) : std::nullopt;
+}
+
+// A press counts against the countdown that this copy began when it played the press before.
+// Some skills count down only after some of their presses, and their copies need not agree on
+// which; once a press here has begun no countdown, the skill's presses are taken as they come.
+std::optional<std::string_view> PressLedger::JudgeSkill(Action action) {
+  const Ticks now = Now();
+  const Ticks early = ToTicks(Allowance());
+  std::vector<const Skill*> skills;
   fighter_.object().ForEachComponent([&](Component& each) {
     const auto* skill = dynamic_cast<const Skill*>(&each);
-    if (!skill || skill->PressedAs() != *action || !skill->CooldownSince()) return;
-    const Ticks countdown = ToTicks(skill->CountdownSeconds());
-    if (now - *skill->CooldownSince() < countdown - early) refusal = "skill masih cooldown";
+    if (skill && skill->PressedAs() == action) skills.push_back(skill);
   });
-  return refusal;
+  const auto previous = lastPress_.find(action);
+  if (previous != lastPress_.end()) {
+    const auto counted = [&](const Skill* skill) {
+      return skill->CooldownSince() >= previous->second;
+    };
+    if (std::ranges::none_of(skills, counted)) freely_.insert(action);
+  }
+  if (freely_.contains(action)) return std::nullopt;
+  for (const Skill* skill : skills) {
+    const auto since = skill->CooldownSince();
+    if (!since || MayBeReset(*skill)) continue;
+    if (now - *since < ToTicks(skill->CountdownSeconds()) - early) return "skill masih cooldown";
+  }
+  lastPress_[action] = now;
+  return std::nullopt;
 }
 
 // The first call of a press pays; the others of the same press ride on it.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <set>
 
+#include "game/fighter/fighter.h"
 #include "game/online/call_checks.h"
 
 namespace game {
@@ -34,6 +36,7 @@ class PressLedger {
 
   // Empty when the press counts, else why not.
   std::optional<std::string_view> Judge(std::string_view name);
+  std::optional<std::string_view> JudgeSkill(Action action);
   std::optional<std::string_view> JudgeUltimate(std::string_view name);
   int BottlesSoFar() const;
   Ticks Now() const;
@@ -42,6 +45,9 @@ class PressLedger {
   PhotonFighter& fighter_;
   int bottlesTaken_ = 0;
   std::optional<Ticks> lastPunch_;
+  // When this copy played each skill's last press, and the skills whose presses need not count.
+  std::map<Action, Ticks> lastPress_;
+  std::set<Action> freely_;
   // The ultimate that was paid last, and which of its calls have come.
   std::optional<Ticks> paidAt_;
   std::set<std::string_view> riders_;

@@ -46,6 +46,8 @@ void SpawnKarakterPrefabs::OnLeftRoom() {
   autoPilih_.Stop();
   seats_.clear();
   claiming_ = false;
+  // What is still on its way will not come back.
+  link = {};
 }
 
 void SpawnKarakterPrefabs::OnPlayerLeft(const RoomPlayer& player) {
