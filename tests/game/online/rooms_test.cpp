@@ -178,16 +178,18 @@ TEST(Slots, AfterLeavingAndReturningOneFighterEachHoweverOftenStartIsPressed) {
   }
 }
 
-TEST(Slots, APlayerWithoutOneSpawnsNothing) {
+// Nobody is left without a slot at the start, since a start counts only once both teams are full.
+TEST(Slots, AStartForcedBeforeTheTeamsAreFullStartsNothing) {
   OnlineMatch match;
   Gather(match, 2, 2);
   match.TakeSlot(0, 1, 0);
   Slots(match[0]).mulaiButton->clicked.Emit();
   match.Step(3);
-  EXPECT_TRUE(match[1].Shows("Boran Tim1"));
-  EXPECT_FALSE(match[1].Shows("Boran Tim2"));
-  match.Leave(1);
-  EXPECT_EQ(match[1].SceneName(), scenes::kLobby);
+  for (const int player : {0, 1}) {
+    EXPECT_FALSE(match[player].Shows("Boran Tim1"));
+    EXPECT_FALSE(Slots(match[player]).HasStarted());
+    EXPECT_TRUE(match.Rooms(player).Room()->open);
+  }
 }
 
 TEST(Chat, ShowsTheRoomsNameForTheSenderAndKeepsOnlyTheLatestRows) {
