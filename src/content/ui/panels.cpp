@@ -13,6 +13,7 @@ Window AddWindow(Object& parent, std::string name, std::string title, const Plac
   Object& root = AddPlate(parent, std::move(name), Place::Fill(), {kInk.WithAlpha(0.62f)}).object();
   root.Add<Control>();
   root.SetActive(false);
+  FadesIn(root);
   Object& frame =
       AddPlate(root, "bingkai", place, {kPanel.flat, 28, 5, kInk, 8, kPanel.shade, 8}).object();
   PopsIn(frame);
@@ -20,6 +21,12 @@ Window AddWindow(Object& parent, std::string name, std::string title, const Plac
   Object& ribbon = AddPlate(frame, "pita", {kTop, {0, 2}, {380, 68}}, Raised(tone, 22)).object();
   AddLabel(ribbon, "judul", Place::Inset(20, 2, 20, 8), std::move(title), Bold(34));
   return {root, frame, body};
+}
+
+void FadesIn(Object& object) {
+  constexpr float kLength = 0.15f;
+  const Track fade{.object = Track::kSelf, .keys = {{.time = 0, .alpha = 0}, {.time = kLength}}};
+  object.Add<Animator>(Clip{.name = "muncul", .length = kLength, .tracks = {fade}}).realTime = true;
 }
 
 void PopsIn(Object& object) {

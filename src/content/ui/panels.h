@@ -47,5 +47,7 @@ MessagePanel AddNotice(Object& parent, std::string name, std::string labelName, 
 
 // Makes an object spring into view each time it is switched on, even while the game is paused.
 void PopsIn(Object& object);
+// The dark backdrop behind a window comes up as the window pops in.
+void FadesIn(Object& object);
 
 }  // namespace content
