@@ -12,10 +12,12 @@ class SpawnKarakterPrefabs;
 // How early a timed call may come and still count. The link delays one call more than another, so
 // a press that left its sender on time can arrive before the receiver's count of it has run out.
 // The allowance is the round trip of this client's own ordered calls, the longest of the last few,
-// or half a second, whichever is more.
+// or a second and a half, whichever is more: over a link of 100 ms each way that loses one
+// datagram in twenty, a call held back for a lost one let the press after it arrive up to 1.05 s
+// early. Early presses still pay: each sets the next one due a countdown after its own.
 class LinkAllowance {
  public:
-  static constexpr double kLeast = 0.5;
+  static constexpr double kLeast = 1.5;
 
   void Sent(Ticks now) { pending_.push_back(now); }
   // When one of this client's ordered calls is back from the server.

@@ -56,10 +56,9 @@ std::optional<std::string_view> PressLedger::Judge(std::string_view name) {
   const Ticks early = ToTicks(Allowance());
   if (IsUltimate(name)) return JudgeUltimate(name);
   if (name == calls::kEksekusiSkill.Terms().name) {
-    if (lastPunch_ && now - *lastPunch_ < ToTicks(calls::kPunchLockSeconds) - early) {
-      return "pukulan belum siap";
-    }
-    lastPunch_ = now;
+    const Ticks lock = ToTicks(calls::kPunchLockSeconds);
+    if (punchFrom_ && now - *punchFrom_ < lock - early) return "pukulan belum siap";
+    punchFrom_ = punchFrom_ ? std::max(now, *punchFrom_ + lock) : now;
     return std::nullopt;
   }
   const auto action = SkillActionOf(name);
@@ -85,12 +84,22 @@ std::optional<std::string_view> PressLedger::JudgeSkill(Action action) {
     if (std::ranges::none_of(skills, counted)) freely_.insert(action);
   }
   if (freely_.contains(action)) return std::nullopt;
+  // An early press is taken as sent when it was due, so the countdown it began runs from then.
+  const auto virtualFrom = countedFrom_.find(action);
+  Ticks due = now;
   for (const Skill* skill : skills) {
     const auto since = skill->CooldownSince();
     if (!since || MayBeReset(*skill)) continue;
-    if (now - *since < ToTicks(skill->CountdownSeconds()) - early) return "skill masih cooldown";
+    const Ticks countdown = ToTicks(skill->CountdownSeconds());
+    const bool byLastPress = previous != lastPress_.end() && *since >= previous->second;
+    const Ticks from = byLastPress && virtualFrom != countedFrom_.end()
+                           ? std::max(*since, virtualFrom->second)
+                           : *since;
+    if (now - from < countdown - early) return "skill masih cooldown";
+    if (byLastPress) due = std::max(due, from + countdown);
   }
   lastPress_[action] = now;
+  countedFrom_[action] = due;
   return std::nullopt;
 }
 

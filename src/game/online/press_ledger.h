@@ -44,9 +44,13 @@ class PressLedger {
 
   PhotonFighter& fighter_;
   int bottlesTaken_ = 0;
-  std::optional<Ticks> lastPunch_;
+  // When the last punch's lock began, as its sender would count it: an early press is taken as
+  // sent when it was due, so that presses can never come early one after another.
+  std::optional<Ticks> punchFrom_;
   // When this copy played each skill's last press, and the skills whose presses need not count.
   std::map<Action, Ticks> lastPress_;
+  // When each skill's last press was due, or came if later: where its countdown is counted from.
+  std::map<Action, Ticks> countedFrom_;
   std::set<Action> freely_;
   // The ultimate that was paid last, and which of its calls have come.
   std::optional<Ticks> paidAt_;

@@ -93,6 +93,20 @@ const Cheat kCheats[] = {
        match.Step(0.5);
      },
      [](OnlineMatch& match) { return match.Copy(0, 0).Get<PhotonPlayerMove>().kenaTendangan; }},
+    {"SkillsEachALittleEarly",
+     {0, Karakter("Pirsa")},
+     [](OnlineMatch& match) {
+       // Each a second early, which alone the link allows; the second comes two seconds early by
+       // the countdown that the first one began when it was due.
+       match[1].Tap("btnOnS1");
+       match.Step(10);
+       Forge(match, 1, calls::kEksekusiSkill1);
+       match.Step(10);
+       ASSERT_FALSE(match.Own(0).Get<PhotonPlayerMove>().kenaTendangan);
+       Forge(match, 1, calls::kEksekusiSkill1);
+       match.Step(0.5);
+     },
+     [](OnlineMatch& match) { return match.Copy(0, 0).Get<PhotonPlayerMove>().kenaTendangan; }},
     {"PunchesFasterThanTheLock",
      {0, 0},
      [](OnlineMatch& match) {
