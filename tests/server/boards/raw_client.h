@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -18,13 +19,21 @@ namespace server {
 class RawClient {
  public:
   RawClient(uint16_t port, std::string_view bytes, const char* from = "127.0.0.1") {
-    sockaddr_in address{AF_INET, 0, {}};
-    inet_pton(AF_INET, from, &address.sin_addr);
-    EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    address.sin_port = htons(port);
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    // Another test's crowd on the same source address can leave the port that bind chose taken
+    // for this destination, so a refused connect is tried again on a fresh socket.
+    int fault = 0;
+    for (int tries = 0; tries < 3; ++tries) {
+      if (tries > 0) {
+        close(socket_);
+        socket_ = socket(AF_INET, SOCK_STREAM, 0);
+      }
+      if (Connect(port, from)) {
+        send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        return;
+      }
+      fault = errno;
+    }
+    ADD_FAILURE() << "could not connect from " << from << ": " << std::strerror(fault);
   }
   RawClient(const RawClient&) = delete;
   ~RawClient() { close(socket_); }
@@ -52,6 +61,17 @@ class RawClient {
   }
 
  private:
+  bool Connect(uint16_t port, const char* from) {
+    sockaddr_in address{AF_INET, 0, {}};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      return false;
+    }
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    return connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+
   int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
