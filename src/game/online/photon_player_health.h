@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/rooms/room_listener.h"
 #include "game/fighter/damage_holder.h"
 #include "game/fighter/fighter_health.h"
-#include "engine/rooms/room_listener.h"
 #include "game/online/photon_bar_darah_ui.h"
 
 namespace game {
