@@ -110,6 +110,8 @@ TEST(Towers, AnUnopposedPlayerNeedsAboutAMinuteAndBothCanPlayAgain) {
   };
   EXPECT_FALSE(match.StepUntil(besiege, 50));
   ASSERT_TRUE(match.StepUntil(besiege, 20));
+  // The last calls may still be on their way to the client that counts them.
+  ASSERT_TRUE(match.StepUntil([&] { return tower.sedangDead; }, 2));
   EXPECT_EQ(calls, 2 * 60);
   EXPECT_THAT(match[0].warnings, testing::Not(testing::Contains(testing::HasSubstr("ditolak"))));
   match[0].game().input().Lift(0);
