@@ -17,9 +17,8 @@ void AddBadge(const Lobby& lobby) {
   peringkat.imgPangkatSprites = TitleSprites();
   peringkat.imgPangkat = AddIcon(badge, "imgPangkat", {kLeft, {35, 0}, {62, 54}}, "");
   // Past the last title the text is left as it is, so it begins as that title.
-  peringkat.textPangkat =
-      AddLabel(badge, "textPangkat", Place::Inset(70, 3, 8, 33), DapatkanNamaPangkat(INT_MAX),
-               Bold(20, kCream.flat, Align::Start));
+  peringkat.textPangkat = AddLabel(badge, "textPangkat", Place::Inset(70, 3, 8, 33),
+                                   NamaPangkat(INT_MAX), Bold(20, kCream.flat, Align::Start));
   Object& stars =
       AddPlate(badge, "bintang", {kLeft, {132, 13}, {128, 26}}, {Rgb(0x6B4640), 13}).object();
   for (int i = 0; i < std::ssize(peringkat.imgBintang); ++i) {

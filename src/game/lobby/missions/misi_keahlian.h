@@ -30,8 +30,18 @@ class MisiKeahlian : public DaftarMisi {
 
   int Hadiah(int index) const override { return hadiahAwal + kenaikanPerMisi * index; }
 
+  static std::string DapatkanNamaPangkat(int index) {
+    const size_t gelar = index / kMisiPerKelompok;
+    return gelar < namaPeringkat.size() ? namaPeringkat[gelar] : "Unknown";
+  }
+
+  static std::string DapatkanSubLevelRomawi(int index) {
+    return std::array{"V", "IV", "III", "II", "I"}[index % kMisiPerKelompok];
+  }
+
   std::string TeksMisi(int index) const override {
-    return fmt::format("Capai pangkat {}.", DapatkanNamaPangkat(TargetPangkat(index)));
+    return fmt::format("Capai pangkat {} {}.", DapatkanNamaPangkat(index),
+                       DapatkanSubLevelRomawi(index));
   }
 
   std::string StatusBelumSelesai(int) const override { return "Belum tercapai."; }

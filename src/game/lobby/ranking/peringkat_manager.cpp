@@ -10,18 +10,19 @@ constexpr int kBintang = 5;
 constexpr int kPoinPerGelar = 25;
 constexpr int kPuncak = kPoinPerGelar * kNamaPeringkat.size();
 
-// `level` is 1 to 25.
-const char* GetRomanNumeral(int level) {
-  return std::array{"V", "IV", "III", "II", "I"}[(level - 1) / kBintang];
-}
-
 }  // namespace
 
 int IndeksGelar(int pangkat) { return (std::clamp(pangkat, 1, kPuncak) - 1) / kPoinPerGelar; }
 
-std::string DapatkanNamaPangkat(int pangkat) {
+std::string NamaPangkat(int pangkat) {
   const int level = (std::clamp(pangkat, 1, kPuncak) - 1) % kPoinPerGelar + 1;
-  return fmt::format("{} {}", kNamaPeringkat[IndeksGelar(pangkat)], GetRomanNumeral(level));
+  return fmt::format("{} {}", kNamaPeringkat[IndeksGelar(pangkat)],
+                     PeringkatManager::GetRomanNumeral(level));
+}
+
+std::string PeringkatManager::GetRomanNumeral(int level) {
+  if (level < 1 || level > kPoinPerGelar) return std::to_string(level / kBintang);
+  return std::array{"V", "IV", "III", "II", "I"}[(level - 1) / kBintang];
 }
 
 void PeringkatManager::OnStart() {
@@ -38,7 +39,7 @@ void PeringkatManager::Refresh() {
   if (pangkat > kPuncak) {
     textPangkat125Keatas->text = std::to_string(pangkat - kPuncak);
   } else {
-    textPangkat->text = DapatkanNamaPangkat(pangkat);
+    textPangkat->text = NamaPangkat(pangkat);
   }
   imgPangkat->sprite = imgPangkatSprites.at(IndeksGelar(pangkat));
   for (int i = 0; i < kBintang; ++i) {

@@ -28,11 +28,13 @@ class PeringkatManager : public Component {
 
   void Refresh();
   void TambahPangkat();
+  // The sub-level of a title, from 1 to 25 points into it.
+  static std::string GetRomanNumeral(int level);
 };
 
 // The place in the five titles, from 0, of a player with so many points.
 int IndeksGelar(int pangkat);
 // "Corporal IV".
-std::string DapatkanNamaPangkat(int pangkat);
+std::string NamaPangkat(int pangkat);
 
 }  // namespace game
