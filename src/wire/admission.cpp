@@ -11,8 +11,6 @@ namespace wire {
 namespace {
 
 constexpr double kBurstSeconds = 4;
-// Beyond this many addresses with a budget of their own, new ones wait until some are paid up.
-constexpr size_t kMaxAddresses = 1 << 16;
 
 // The connect id of a datagram that asks for a new connection. ENet reads only the first
 // command of such a datagram as a connect.
@@ -46,6 +44,9 @@ int32_t Since(uint32_t then, uint32_t now) { return static_cast<int32_t>(now - t
 
 }  // namespace
 
+Doorman::Doorman(Admission rules)
+    : rules_(rules), connects_(rules.connectsPerSecond * kBurstSeconds, rules.connectsPerSecond) {}
+
 bool Doorman::Admits(const ENetHost& host) {
   const std::optional<uint32_t> connectId = ConnectIn(host);
   if (!connectId) return true;
@@ -63,25 +64,7 @@ bool Doorman::Admits(const ENetHost& host) {
     halfOpen += HalfOpen(peer);
   }
   if (held >= rules_.perAddress || halfOpen >= rules_.halfOpen) return false;
-  return Charge(from.host, host.serviceTime);
-}
-
-bool Doorman::Charge(uint32_t ip, uint32_t now) {
-  auto found = budgets_.find(ip);
-  if (found == budgets_.end()) {
-    if (budgets_.size() >= kMaxAddresses) return false;
-    found = budgets_.emplace(ip, Budget{rules_.connectsPerSecond * kBurstSeconds, now}).first;
-  }
-  Budget& budget = found->second;
-  budget = {Refilled(budget, now), now};
-  if (budget.connects < 1) return false;
-  budget.connects -= 1;
-  return true;
-}
-
-double Doorman::Refilled(const Budget& budget, uint32_t now) const {
-  const double saved = budget.connects + Since(budget.at, now) / 1000.0 * rules_.connectsPerSecond;
-  return std::min(saved, rules_.connectsPerSecond * kBurstSeconds);
+  return connects_.Take(from.host);
 }
 
 void Doorman::Sweep(ENetHost& host) {
@@ -99,8 +82,6 @@ void Doorman::Sweep(ENetHost& host) {
       knock = {};
     }
   }
-  const double full = rules_.connectsPerSecond * kBurstSeconds;
-  std::erase_if(budgets_, [&](const auto& entry) { return Refilled(entry.second, now) >= full; });
 }
 
 }  // namespace wire

@@ -3,8 +3,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "wire/allowance.h"
 
 struct _ENetHost;
 
@@ -23,29 +24,21 @@ struct Admission {
 // Keeps a listening host's connects within an `Admission`, before ENet gives them a peer.
 class Doorman {
  public:
-  explicit Doorman(Admission rules) : rules_(rules) {}
+  explicit Doorman(Admission rules);
 
   // False when the datagram that ENet is about to read is a connect that must be ignored.
   bool Admits(const _ENetHost& host);
-  // Frees the peers whose connect has waited too long for its acknowledgement, and forgets
-  // the addresses that have saved up all they may.
+  // Frees the peers whose connect has waited too long for its acknowledgement.
   void Sweep(_ENetHost& host);
 
  private:
-  struct Budget {
-    double connects;
-    uint32_t at;  // ENet's time of the last change
-  };
   struct Knock {
     uint32_t connectId = 0;
     uint32_t since = 0;
   };
 
-  bool Charge(uint32_t ip, uint32_t now);
-  double Refilled(const Budget& budget, uint32_t now) const;
-
   Admission rules_;
-  std::unordered_map<uint32_t, Budget> budgets_;
+  Allowance<uint32_t> connects_;
   std::vector<Knock> knocks_;  // by peer
 };
 

@@ -7,9 +7,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "server/boards/allowance.h"
+#include "wire/allowance.h"
 
 namespace server {
+
+// Budgets by the address's text, as the web port sees it; a few thousand addresses are plenty.
+using Allowance = wire::Allowance<std::string>;
+inline constexpr size_t kAddressesRemembered = 16 << 10;
 
 struct CrowdLimits {
   int most = 256;
@@ -24,7 +28,7 @@ struct CrowdLimits {
 class Crowd {
  public:
   explicit Crowd(const CrowdLimits& limits)
-      : limits_(limits), opens_(limits.perAddress, limits.opensPerSecond) {}
+      : limits_(limits), opens_(limits.perAddress, limits.opensPerSecond, kAddressesRemembered) {}
   Crowd(const Crowd&) = delete;
   ~Crowd();
 

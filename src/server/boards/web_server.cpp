@@ -88,7 +88,8 @@ std::unique_ptr<Boards> OpenBoards(const std::filesystem::path& folder) {
 
 WebServer::WebServer(const WebServerOptions& options)
     : boards_(OpenBoards(options.dataFolder)),
-      posts_(std::make_unique<Allowance>(options.postsPerMinute, options.postsPerMinute / 60)),
+      posts_(std::make_unique<Allowance>(options.postsPerMinute, options.postsPerMinute / 60,
+                                         kAddressesRemembered)),
       http_(std::make_unique<HttpServer>(options.clients, kLongestBody)) {
   http_->set_pre_routing_handler([this](const Request& request, Response& response) {
     using enum httplib::Server::HandlerResponse;
