@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <time.h>
+#include <cstdio>
 
 #include <chrono>
 #include <thread>
@@ -172,7 +173,13 @@ const Scene kScenes[] = {
 // The real window: under X when there is a display, as the game is played, or else under SDL's
 // offscreen driver; with the renderer's threads fixed in number.
 void Window() {
-  if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!getenv("DISPLAY")) {
+    // Its presents are never drawn, so the yardstick costs next to nothing.
+    std::fprintf(stderr,
+                 "bench: no display, so the window figures mean little; run it under "
+                 "xvfb-run, which .ci/run installs\n");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  }
   setenv("LP_NUM_THREADS", "4", 1);
   drive::Driver driver = RegularPlayer();
   game::keys::kJumlahSpawnEnemy.Write(driver.prefs(), game::EditJumlahSpawnEnemyModeBantai::kMost);
