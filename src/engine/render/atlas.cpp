@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/fatal.h"
-#include "engine/render/solid_parts.h"
+#include "engine/render/picture_parts.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ Region Atlas::Add(SDL_Surface& picture) {
   const SurfacePtr argb(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) throw Fatal(std::string("cannot convert a picture: ") + SDL_GetError());
   Region region = std::max(argb->w, argb->h) > kLargestShared ? AddAlone(*argb) : AddToPage(*argb);
-  if (!region.opaque) region.solid = SolidParts(*argb);
+  if (!region.opaque) region.parts = PartsToDraw(*argb);
   return region;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/render/picture_parts.h"
 #include "engine/render/sdl.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ struct Region {
   Vec2 pixels;
   // No blending is needed, which halves the cost of a backdrop without a graphics card.
   bool opaque = false;
-  // Otherwise, the parts that need none.
-  std::vector<Rect> solid;
+  // Otherwise, what of it needs drawing, and which of that needs no blending; the whole picture
+  // when empty.
+  std::vector<PicturePart> parts;
 };
 
 // Uploads pictures. Small ones share pages, so that most of a frame is drawn in a few batches.

@@ -3,7 +3,7 @@
 #include <malloc.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/solid_parts.h"
+#include "engine/render/picture_parts.h"
 #include "engine/render/vector_art.h"
 #include "engine/scene/game.h"
 
@@ -82,10 +82,8 @@ void SdlPainter::Sprite(std::string_view sprite, const Affine& place, Color colo
   // A part of a turned picture would meet the edges of those beside it midway, where pixels can
   // slip through.
   const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-  if (!quad.blended || quad.top.a < 1 || region.solid.empty() || !upright) {
-    return Add(quad, visible);
-  }
-  for (const Quad& part : SplitAtSolidParts(quad, region.solid)) Add(part, visible);
+  if (!quad.blended || region.parts.empty() || !upright) return Add(quad, visible);
+  for (const Quad& part : SplitIntoParts(quad, region.parts)) Add(part, visible);
 }
 
 void SdlPainter::Plate(const PlateStyle& style, const Rect& area, Color color,
