@@ -18,7 +18,7 @@ struct QuadKey {
 struct HashQuad {
   size_t operator()(const QuadKey& key) const {
     const Quad& q = *key.quad;
-    size_t hash = std::hash<const void*>()(q.texture) ^ q.blended;
+    size_t hash = std::hash<const void*>()(q.texture) ^ q.blended ^ q.premultiplied << 1;
     const auto mix = [&hash](float value) {
       hash = (hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3ull;
     };
@@ -67,9 +67,9 @@ bool SameQuad(const Quad& a, const Quad& b) {
   const auto same = [](const Rect& x, const Rect& y) { return x.min == y.min && x.max == y.max; };
   const auto& [ax, ay, ao] = a.toScreen;
   const auto& [bx, by, bo] = b.toScreen;
-  return a.texture == b.texture && a.blended == b.blended && ax == bx && ay == by && ao == bo &&
-         same(a.area, b.area) && same(a.uv, b.uv) && a.top == b.top && a.bottom == b.bottom &&
-         same(a.clip, b.clip);
+  return a.texture == b.texture && a.blended == b.blended && a.premultiplied == b.premultiplied &&
+         ax == bx && ay == by && ao == bo && same(a.area, b.area) && same(a.uv, b.uv) &&
+         a.top == b.top && a.bottom == b.bottom && same(a.clip, b.clip);
 }
 
 float AreaOf(const Rect& r) { return IsEmpty(r) ? 0 : r.Size().x * r.Size().y; }

@@ -84,6 +84,8 @@ Vec2 Display::Size() const {
 
 bool Display::Draw(Game& game) { return devices_->painter->DrawFrame(game); }
 void Display::Refresh() { devices_->painter->frames().Forget(); }
+
+size_t Display::RowsKept() const { return devices_->painter->rows().Kept(); }
 void Display::Present() { devices_->painter->frames().Present(); }
 
 void Display::Finish() {

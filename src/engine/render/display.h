@@ -34,6 +34,8 @@ class Display {
   void Present();
   // Waits until the frame is really drawn: for measuring.
   void Finish();
+  // How many rows of scrolling lists are drawn from a picture of their own.
+  size_t RowsKept() const;
   // What was drawn and not yet presented. False when the file cannot be written.
   bool SavePng(const std::filesystem::path& file);
 

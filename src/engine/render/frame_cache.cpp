@@ -1,6 +1,7 @@
 #include "engine/render/frame_cache.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/damage.h"
 
@@ -42,18 +43,25 @@ bool FrameCache::Draw(std::vector<Quad> quads, Color background) {
   background_ = background;
   comparable_ = true;
   if (IsEmpty(changed)) return false;
+  drawn_ = Uncovered(last_);
 
-  // A copy of the screen, and what is drawn over it where anything changed.
-  const auto composed = [&](size_t beneath, const Rect& hole) {
-    return AreaOf(screen) + CostOf(std::span(last_).subspan(beneath), hole);
+  // A copy of the screen around `hole`, and within it either what lay beneath the quads from
+  // `beneath` on with those drawn over it, or everything drawn afresh.
+  const auto composed = [&](const Rect& hole, std::optional<size_t> beneath) {
+    const float around = AreaOf(screen) - AreaOf(hole);
+    if (!beneath) return around + CostOf(drawn_, hole);
+    return around + AreaOf(hole) + CostOf(Uncovered(std::span(last_).subspan(*beneath)), hole);
   };
-  const float whole = CostOf(last_, screen);
-  calm_ = composed(common, changed) < kCalm * whole ? calm_ + 1 : 0;
-  if (kept_ && common >= beneathCount_) {
+  const float whole = CostOf(drawn_, screen);
+  const float best = std::min(composed(changed, common), composed(changed, std::nullopt));
+  calm_ = best < kCalm * whole ? calm_ + 1 : 0;
+  if (kept_) {
     changed_ = IsEmpty(changed_) ? changed : changed_.Union(changed);
-    kept_ = composed(beneathCount_, changed_) < whole;
-  } else {
-    kept_ = false;
+    // What lies beneath is of no more use once anything of it has changed.
+    beneathKept_ = beneathKept_ && common >= beneathCount_;
+    fromBeneath_ =
+        beneathKept_ && composed(changed_, beneathCount_) <= composed(changed_, std::nullopt);
+    kept_ = composed(changed_, fromBeneath_ ? std::optional(beneathCount_) : std::nullopt) < whole;
   }
   if (!kept_ && calm_ >= kCalmFrames) Keep(common);
   kept_ ? Compose() : DrawStraight();
@@ -76,16 +84,17 @@ void FrameCache::DrawStraight() {
   SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
-  DrawQuads(renderer_, last_);
+  DrawQuads(renderer_, drawn_);
   onScreen_ = true;
 }
 
 void FrameCache::Keep(size_t beneath) {
-  DrawOn(beneath_, std::span(last_).first(beneath));
-  DrawOn(whole_, last_);
+  DrawOn(beneath_, Uncovered(std::span(last_).first(beneath)));
+  DrawOn(whole_, drawn_);
   beneathCount_ = beneath;
   changed_ = {};
   kept_ = whole_ && beneath_;
+  beneathKept_ = fromBeneath_ = kept_;
 }
 
 // Upside down, as on the screen, where the rasteriser settles the pixels on an edge the same way;
@@ -108,6 +117,20 @@ void FrameCache::DrawOn(TexturePtr& texture, std::span<const Quad> quads) {
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
+// `area` of the screen, from a picture of it that lies upside down.
+Quad FrameCache::Copied(SDL_Texture* from, const Rect& area) const {
+  const Vec2 size{static_cast<float>(size_.x), static_cast<float>(size_.y)};
+  return {.texture = from,
+          .blended = false,
+          .toScreen = Affine{{1, 0}, {0, -1}, {0, 0}},
+          .area = {{area.min.x, -area.max.y}, {area.max.x, -area.min.y}},
+          .uv = {{area.min.x / size.x, 1 - area.min.y / size.y},
+                 {area.max.x / size.x, 1 - area.max.y / size.y}},
+          .top = kWhite,
+          .bottom = kWhite,
+          .clip = {{0, 0}, size}};
+}
+
 void FrameCache::Compose() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -125,8 +148,18 @@ void FrameCache::Compose() {
     copy(whole_.get(), {0, hole.y + hole.h, size_.x, size_.y - hole.y - hole.h});
     copy(whole_.get(), {0, hole.y, hole.x, hole.h});
     copy(whole_.get(), {hole.x + hole.w, hole.y, size_.x - hole.x - hole.w, hole.h});
-    copy(beneath_.get(), hole);
-    DrawQuads(renderer_, std::span(last_).subspan(beneathCount_), &hole);
+    if (fromBeneath_) {
+      // What lies beneath shows only where nothing solid is drawn over it.
+      std::vector<Quad> over{Copied(beneath_.get(), changed_)};
+      over.insert(over.end(), last_.begin() + static_cast<ptrdiff_t>(beneathCount_), last_.end());
+      DrawQuads(renderer_, Uncovered(over), &hole);
+    } else {
+      const SDL_Color sdl = ToSdl(background_);
+      SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &hole);
+      DrawQuads(renderer_, drawn_, &hole);
+    }
   }
   onScreen_ = true;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/quad_queue.h"
 
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -16,7 +18,8 @@ Rect ShownBounds(const Quad& quad) {
 }
 
 bool ShareBatch(const Quad& a, const Quad& b) {
-  return a.texture == b.texture && a.blended == b.blended && Same(a.clip, b.clip);
+  return a.texture == b.texture && a.blended == b.blended && a.premultiplied == b.premultiplied &&
+         Same(a.clip, b.clip);
 }
 
 void Append(std::vector<SDL_Vertex>& batch, const Quad& quad, int mirrored) {
@@ -40,7 +43,12 @@ void Submit(SDL_Renderer* renderer, const Quad& like, const std::vector<SDL_Vert
   if (within && !SDL_IntersectRect(&clip, within, &clip)) return;
   if (mirrored) clip.y = mirrored - clip.y - clip.h;
   SDL_RenderSetClipRect(renderer, &clip);
-  const SDL_BlendMode mode = like.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  static const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  const SDL_BlendMode mode = !like.blended        ? SDL_BLENDMODE_NONE
+                             : like.premultiplied ? kPremultiplied
+                                                  : SDL_BLENDMODE_BLEND;
   if (like.texture) {
     SDL_SetTextureBlendMode(like.texture, mode);
   } else {
@@ -76,45 +84,61 @@ Quad Quad::Cut(const Rect& part) const {
   return cut;
 }
 
-void QuadQueue::KeepUncovered(const Quad& quad, size_t firstCover) {
-  const Rect shown = ShownBounds(quad);
-  if (IsEmpty(shown)) return;
-  for (size_t i = firstCover; i < covers_.size(); ++i) {
-    const Rect hidden = shown.Intersection(covers_[i]);
-    if (Same(hidden, shown)) return;
-    if (AreaOf(hidden) < kSmallestCut || !IsUpright(quad.toScreen)) continue;
+namespace {
 
+class Culler {
+ public:
+  void KeepUncovered(const Quad& quad) {
+    const Rect shown = ShownBounds(quad);
+    if (IsEmpty(shown)) return;
+    // The cover that hides most of it cuts it first, so that where it is cut does not hang on small
+    // covers in front of it, which may move while it stays.
+    std::optional<Rect> widest;
+    float most = 0;
+    for (const Rect& cover : covers_) {
+      const Rect hidden = shown.Intersection(cover);
+      if (Same(hidden, shown)) return;
+      if (AreaOf(hidden) > most) {
+        most = AreaOf(hidden);
+        widest = cover;
+      }
+    }
+    if (!widest || most < kSmallestCut || !IsUpright(quad.toScreen)) {
+      uncovered_.push_back(quad);
+      return;
+    }
     const Rect& whole = quad.area;
-    const Rect hole = quad.toScreen.Inverse().Bounds(covers_[i]).Intersection(whole);
+    const Rect hole = quad.toScreen.Inverse().Bounds(*widest).Intersection(whole);
     for (const Rect& around :
          {Rect{whole.min, {whole.max.x, hole.min.y}}, Rect{{whole.min.x, hole.max.y}, whole.max},
           Rect{{whole.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
           Rect{{hole.max.x, hole.min.y}, {whole.max.x, hole.max.y}}}) {
-      if (!IsEmpty(around)) KeepUncovered(quad.Cut(around), i + 1);
+      if (!IsEmpty(around)) KeepUncovered(quad.Cut(around));
     }
-    return;
   }
-  uncovered_.push_back(quad);
-}
 
-void QuadQueue::NoteIfCover(const Quad& quad) {
-  if (quad.blended || !IsUpright(quad.toScreen)) return;
-  // On whole pixels, where no cut can leave a seam.
-  const auto [min, max] = ShownBounds(quad);
-  const Rect cover{{std::ceil(min.x), std::ceil(min.y)}, {std::floor(max.x), std::floor(max.y)}};
-  if (AreaOf(cover) >= kSmallestCover) covers_.push_back(cover);
-}
-
-std::vector<Quad> QuadQueue::TakeUncovered() {
-  for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad) {
-    KeepUncovered(*quad, 0);
-    NoteIfCover(*quad);
+  void NoteIfCover(const Quad& quad) {
+    if (quad.blended || !IsUpright(quad.toScreen)) return;
+    // On whole pixels, where no cut can leave a seam.
+    const auto [min, max] = ShownBounds(quad);
+    const Rect cover{{std::ceil(min.x), std::ceil(min.y)}, {std::floor(max.x), std::floor(max.y)}};
+    if (AreaOf(cover) >= kSmallestCover) covers_.push_back(cover);
   }
-  std::vector<Quad> drawn(uncovered_.rbegin(), uncovered_.rend());
-  quads_.clear();
-  uncovered_.clear();
-  covers_.clear();
-  return drawn;
+
+  // Front to back.
+  std::vector<Quad> uncovered_;
+  std::vector<Rect> covers_;
+};
+
+}  // namespace
+
+std::vector<Quad> Uncovered(std::span<const Quad> quads) {
+  Culler culler;
+  for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+    culler.KeepUncovered(*quad);
+    culler.NoteIfCover(*quad);
+  }
+  return {culler.uncovered_.rbegin(), culler.uncovered_.rend()};
 }
 
 void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads, const SDL_Rect* within,

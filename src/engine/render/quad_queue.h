@@ -21,28 +21,16 @@ struct Quad {
   Color bottom;
   // On the screen.
   Rect clip;
+  // Its picture's colours are already multiplied by their opacity.
+  bool premultiplied = false;
 
   // The same picture, cut down to `part` of its area.
   Quad Cut(const Rect& part) const;
 };
 
-// Collects a frame's quads. Without a graphics card a frame costs what it fills, so whatever a
-// large solid quad will cover is cut away before anything is drawn.
-class QuadQueue {
- public:
-  void Add(const Quad& quad) { quads_.push_back(quad); }
-  // What is left to draw, back to front. The queue is empty afterwards.
-  std::vector<Quad> TakeUncovered();
-
- private:
-  void KeepUncovered(const Quad& quad, size_t firstCover);
-  void NoteIfCover(const Quad& quad);
-
-  std::vector<Quad> quads_;
-  // Front to back.
-  std::vector<Quad> uncovered_;
-  std::vector<Rect> covers_;
-};
+// What is left to draw of `quads`, back to front. Without a graphics card a frame costs what it
+// fills, so whatever a large solid quad will cover is cut away before anything is drawn.
+std::vector<Quad> Uncovered(std::span<const Quad> quads);
 
 // In batches, and only what lies in `within`, when that is given. `mirrored`, when not 0, is the
 // height of a target to draw upside down on.

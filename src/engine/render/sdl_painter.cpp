@@ -20,19 +20,62 @@ constexpr float kLargePlate = 20000;
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& artFolder)
-    : renderer_(renderer), art_(artFolder), atlas_(renderer), frames_(renderer) {}
+    : renderer_(renderer), art_(artFolder), atlas_(renderer), rows_(renderer), frames_(renderer) {}
 
 bool SdlPainter::DrawFrame(Game& game) {
   ForgetPicturesIfStale(game);
   const Camera* camera = game.scene().Instance<Camera>();
 
-  for (const Staged& each : Stage(game)) {
-    if (each.tint.a <= 0 || IsEmpty(each.clip)) continue;
-    current_ = each;
-    each.object->ForEachComponent([this](const Component& it) { it.DrawBehind(*this); });
-    each.object->ForEachComponent([this](const Component& it) { it.Draw(*this); });
+  const std::vector<Staged> stage = Stage(game);
+  std::map<const Object*, size_t> rowSizes;
+  for (const Staged& each : stage) {
+    if (each.row) ++rowSizes[each.row];
   }
-  return frames_.Draw(queue_.TakeUncovered(), camera ? camera->background : kBlack);
+  for (size_t first = 0; first < stage.size();) {
+    const Staged& each = stage[first];
+    size_t end = first + 1;
+    while (each.row && end < stage.size() && stage[end].row == each.row) ++end;
+    // A row is kept as one picture only when nothing of another comes between its parts.
+    const bool whole = each.row == each.object && end - first == rowSizes[each.row];
+    if (whole && DrawRow(std::span(stage).subspan(first, end - first))) {
+      first = end;
+      continue;
+    }
+    for (; first < end; ++first) DrawStaged(stage[first]);
+  }
+  rows_.EndFrame();
+  return frames_.Draw(std::exchange(queue_, {}), camera ? camera->background : kBlack);
+}
+
+void SdlPainter::DrawStaged(const Staged& each) {
+  if (each.tint.a <= 0 || IsEmpty(each.clip)) return;
+  current_ = each;
+  each.object->ForEachComponent([this](const Component& it) { it.DrawBehind(*this); });
+  each.object->ForEachComponent([this](const Component& it) { it.Draw(*this); });
+}
+
+bool SdlPainter::DrawRow(std::span<const Staged> row) {
+  // Where it stands, to the pixel; what lies between is part of its picture.
+  const Vec2 at{std::floor(row.front().toScreen.origin.x),
+                std::floor(row.front().toScreen.origin.y)};
+  const Rect clip = row.front().clip;
+  if (IsEmpty(clip)) return true;
+  // Drawn as though the row stood there at the origin, and whole, however much of it is in view.
+  constexpr float kFar = 1e6f;
+  std::vector<Quad> own;
+  std::swap(queue_, own);
+  bool clippedApart = false;
+  for (Staged each : row) {
+    clippedApart |= each.clip.min != clip.min || each.clip.max != clip.max;
+    each.toScreen.origin -= at;
+    each.clip = {{-kFar, -kFar}, {kFar, kFar}};
+    DrawStaged(each);
+  }
+  std::swap(queue_, own);
+  if (clippedApart) return false;
+  const std::vector<Quad> picture = rows_.Show(row.front().row, own, at, clip);
+  queue_.insert(queue_.end(), picture.begin(), picture.end());
+  return !picture.empty();
 }
 
 void SdlPainter::ForgetPicturesIfStale(Game& game) {
@@ -47,6 +90,7 @@ void SdlPainter::ForgetPicturesIfStale(Game& game) {
   glyphs_.clear();
   pixels_.clear();
   atlas_.Clear();
+  rows_.Clear();
   frames_.Forget();
   // What the scene before held goes back to the system, rather than waiting in the allocator.
   malloc_trim(0);
@@ -222,7 +266,7 @@ Quad SdlPainter::QuadOf(const Region& region, const Affine& toScreen, const Rect
 
 void SdlPainter::Add(const Quad& quad, const std::optional<Rect>& visible) {
   const Rect shown = visible ? quad.area.Intersection(*visible) : quad.area;
-  if (!IsEmpty(shown)) queue_.Add(visible ? quad.Cut(shown) : quad);
+  if (!IsEmpty(shown)) queue_.push_back(visible ? quad.Cut(shown) : quad);
 }
 
 }  // namespace engine

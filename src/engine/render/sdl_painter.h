@@ -10,6 +10,7 @@
 #include "engine/render/frame_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/quad_queue.h"
+#include "engine/render/row_pictures.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/stage.h"
 
@@ -23,6 +24,7 @@ class SdlPainter : public Painter {
   // False when nothing on the screen changed, and nothing was drawn.
   bool DrawFrame(Game& game);
   FrameCache& frames() { return frames_; }
+  const RowPictures& rows() const { return rows_; }
 
   Art& art() override { return art_; }
   void Sprite(std::string_view sprite, const Affine& place, Color color,
@@ -41,6 +43,9 @@ class SdlPainter : public Painter {
   };
 
   void ForgetPicturesIfStale(Game& game);
+  void DrawStaged(const Staged& each);
+  // False when the row is to be drawn as it is.
+  bool DrawRow(std::span<const Staged> row);
   float RasterScale(const Affine& toScreen) const;
   bool InView(const Affine& toScreen, const Rect& area) const;
   void DrawLetter(const Letter& letter, const Affine& toScreen, float outline, Color color);
@@ -60,7 +65,9 @@ class SdlPainter : public Painter {
   float canvasScale_ = 0;
 
   Staged current_{};
-  QuadQueue queue_;
+  // This frame's, back to front.
+  std::vector<Quad> queue_;
+  RowPictures rows_;
   FrameCache frames_;
 };
 

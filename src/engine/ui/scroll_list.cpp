@@ -4,6 +4,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/scene/game.h"
+#include "engine/ui/stage.h"
 
 namespace engine {
 
@@ -31,9 +32,12 @@ void ScrollList::ArrangeRows() {
   contentHeight_ = static_cast<float>((rows.size() + columns - 1) / columns) * pitch.y;
   scroll_ = std::clamp(scroll_, 0.f, std::max(contentHeight_ - view.y, 0.f));
 
+  // The rows move by whole pixels, which keeps them crisp and lets each be drawn from a picture.
+  const float pixels = Length(ScreenFrame(object()).yAxis);
+  const float shown = pixels > 0 ? std::round(scroll_ * pixels) / pixels : scroll_;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Vec2 corner{left + static_cast<float>(i % columns) * pitch.x,
-                      static_cast<float>(i / columns) * pitch.y - scroll_};
+                      static_cast<float>(i / columns) * pitch.y - shown};
     Widget& row = rows[i]->Get<Widget>();
     row.place = {kTopLeft, corner + size / 2, size};
     row.scrolledAway = corner.y + pitch.y < 0 || corner.y > view.y;

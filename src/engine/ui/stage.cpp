@@ -50,11 +50,15 @@ class Stager {
       size = screenSize_ / CanvasScale(screenSize_);
     }
     staged_.push_back(entry);
-    if (auto* list = object.Find<ScrollList>()) {
+    auto* list = object.Find<ScrollList>();
+    if (list) {
       list->ArrangeRows();
       entry.clip = entry.clip.Intersection(entry.toScreen.Bounds(Rect::Around({}, size)));
     }
-    for (Object* child : object.Children()) Visit(*child, entry, size);
+    for (Object* child : object.Children()) {
+      if (list) entry.row = child;
+      Visit(*child, entry, size);
+    }
   }
 
   Vec2 screenSize_;

@@ -19,6 +19,8 @@ struct Staged {
   Rect clip;
   int depth;
   bool onCanvas;
+  // The row of a scrolling list that it belongs to, if any.
+  const Object* row = nullptr;
 };
 
 enum class Rows { InView, All };

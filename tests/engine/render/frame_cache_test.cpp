@@ -4,12 +4,15 @@
 #include "engine/render/graphic.h"
 #include "engine/ui/widget.h"
 #include "support/bare_game.h"
-#include "support/temp_folder.h"
+#include "support/shots.h"
 
 namespace {
 
 using namespace engine;
 using content::AddBox;
+using support::DrawnAfresh;
+using support::LargestDifference;
+using support::Shot;
 
 constexpr Vec2 kScreen{320, 180};
 
@@ -53,33 +56,12 @@ class FrameCacheTest : public support::BareGame {
     if (step == 9) badge->style.color = {0.2f, 0.2f, 0.8f};
   }
 
-  Picture Shot(Display& display) {
-    const support::TempFolder folder;
-    EXPECT_TRUE(display.SavePng(folder.Path() / "shot.png"));
-    return LoadPicture(folder.Path() / "shot.png", 1000).value();
-  }
-
-  // As a display that has drawn nothing before draws it.
-  Picture DrawnAfresh() {
-    Display fresh(Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art");
-    fresh.Draw(game);
-    fresh.Draw(game);
-    return Shot(fresh);
-  }
-
   Display display{Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art"};
   Object& canvas = content::AddCanvas(scene.Add("layar"), "kanvas");
   Plate* badge;
   std::vector<Object*> boxes;
   std::vector<Object*> icons;
 };
-
-int LargestDifference(const Picture& a, const Picture& b) {
-  int largest = 0;
-  for (size_t i = 0; i < a.rgba.size(); ++i)
-    largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
-  return largest;
-}
 
 TEST_F(FrameCacheTest, WhatIsDrawnAgainInPartLooksAsTheWholeFrameDrawnAfresh) {
   Change(0);
@@ -89,8 +71,7 @@ TEST_F(FrameCacheTest, WhatIsDrawnAgainInPartLooksAsTheWholeFrameDrawnAfresh) {
     ASSERT_TRUE(display.Draw(game)) << step;
     const Picture shown = Shot(display);
 
-    const Picture afresh = DrawnAfresh();
-    ASSERT_EQ(shown.rgba.size(), afresh.rgba.size());
+    const Picture afresh = DrawnAfresh(game, kScreen);
     // Rounding may differ a little where a picture is filtered; a ghost or a hole differs by far
     // more.
     EXPECT_LE(LargestDifference(shown, afresh), 2) << step;
