@@ -13,6 +13,9 @@ namespace {
 // share at least, than drawn whole.
 constexpr int kCalmFrames = 3;
 constexpr float kCalm = 0.8f;
+// In screens: a kept frame is drawn anew once putting frames together from it costs this much more
+// than what changes in them.
+constexpr float kGrown = 0.2f;
 
 Rect Bounds(const std::vector<Rect>& areas) {
   Rect all{};
@@ -61,7 +64,10 @@ bool FrameCache::Draw(std::vector<Quad> quads, Color background) {
     beneathKept_ = beneathKept_ && common >= beneathCount_;
     fromBeneath_ =
         beneathKept_ && composed(changed_, beneathCount_) <= composed(changed_, std::nullopt);
-    kept_ = composed(changed_, fromBeneath_ ? std::optional(beneathCount_) : std::nullopt) < whole;
+    const float cost =
+        composed(changed_, fromBeneath_ ? std::optional(beneathCount_) : std::nullopt);
+    // Kept afresh once what has changed since has grown well beyond what changes now.
+    kept_ = cost < whole && (calm_ < kCalmFrames || cost < best + kGrown * AreaOf(screen));
   }
   if (!kept_ && calm_ >= kCalmFrames) Keep(common);
   kept_ ? Compose() : DrawStraight();
