@@ -103,38 +103,13 @@ void FrameCache::Keep(size_t beneath) {
   beneathKept_ = fromBeneath_ = kept_;
 }
 
-// Upside down, as on the screen, where the rasteriser settles the pixels on an edge the same way;
-// so they are copied back upside down.
+// Copied back upside down.
 void FrameCache::DrawOn(TexturePtr& texture, std::span<const Quad> quads) {
-  if (!texture) {
-    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    size_.x, size_.y));
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-    // Copied pixel for pixel, where filtering could only blur.
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-  }
-  SDL_SetRenderTarget(renderer_, texture.get());
+  if (!texture) texture = NewTarget(renderer_, size_);
+  if (!texture) return;
   const SDL_Color sdl = ToSdl(background_);
-  SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  DrawQuads(renderer_, quads, nullptr, size_.y);
+  DrawUpsideDown(renderer_, texture.get(), size_, {sdl.r, sdl.g, sdl.b, 255}, quads);
   SDL_SetRenderTarget(renderer_, nullptr);
-}
-
-// `area` of the screen, from a picture of it that lies upside down.
-Quad FrameCache::Copied(SDL_Texture* from, const Rect& area) const {
-  const Vec2 size{static_cast<float>(size_.x), static_cast<float>(size_.y)};
-  return {.texture = from,
-          .blended = false,
-          .toScreen = Affine{{1, 0}, {0, -1}, {0, 0}},
-          .area = {{area.min.x, -area.max.y}, {area.max.x, -area.min.y}},
-          .uv = {{area.min.x / size.x, 1 - area.min.y / size.y},
-                 {area.max.x / size.x, 1 - area.max.y / size.y}},
-          .top = kWhite,
-          .bottom = kWhite,
-          .clip = {{0, 0}, size}};
 }
 
 void FrameCache::Compose() {
@@ -156,7 +131,8 @@ void FrameCache::Compose() {
     copy(whole_.get(), {hole.x + hole.w, hole.y, size_.x - hole.x - hole.w, hole.h});
     if (fromBeneath_) {
       // What lies beneath shows only where nothing solid is drawn over it.
-      std::vector<Quad> over{Copied(beneath_.get(), changed_)};
+      const Rect screen{{0, 0}, {static_cast<float>(size_.x), static_cast<float>(size_.y)}};
+      std::vector<Quad> over{UpsideDown(beneath_.get(), size_, changed_, changed_.min, screen)};
       over.insert(over.end(), last_.begin() + static_cast<ptrdiff_t>(beneathCount_), last_.end());
       DrawQuads(renderer_, Uncovered(over), &hole);
     } else {

@@ -30,7 +30,6 @@ class FrameCache {
   void DrawStraight();
   void Keep(size_t beneath);
   void Compose();
-  Quad Copied(SDL_Texture* from, const Rect& area) const;
   void DrawOn(TexturePtr& texture, std::span<const Quad> quads);
   bool Resize();
 

@@ -65,6 +65,40 @@ SDL_Rect ToSdl(const Rect& area) {
           static_cast<int>(std::ceil(area.Size().x)), static_cast<int>(std::ceil(area.Size().y))};
 }
 
+TexturePtr NewTarget(SDL_Renderer* renderer, SDL_Point size) {
+  TexturePtr target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      size.x, size.y));
+  if (target) {
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    // Filtering could only blur.
+    SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+  }
+  return target;
+}
+
+void DrawUpsideDown(SDL_Renderer* renderer, SDL_Texture* target, SDL_Point size,
+                    SDL_Color background, std::span<const Quad> quads) {
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderClear(renderer);
+  DrawQuads(renderer, quads, nullptr, size.y);
+}
+
+Quad UpsideDown(SDL_Texture* target, SDL_Point size, const Rect& part, Vec2 corner,
+                const Rect& clip) {
+  const Vec2 pixels{static_cast<float>(size.x), static_cast<float>(size.y)};
+  return {.texture = target,
+          .blended = false,
+          .toScreen = Affine{{1, 0}, {0, -1}, {corner.x - part.min.x, corner.y - part.min.y}},
+          .area = {{part.min.x, -part.max.y}, {part.max.x, -part.min.y}},
+          .uv = {{part.min.x / pixels.x, 1 - part.min.y / pixels.y},
+                 {part.max.x / pixels.x, 1 - part.max.y / pixels.y}},
+          .top = kWhite,
+          .bottom = kWhite,
+          .clip = clip};
+}
+
 SDL_Color ToSdl(Color color) {
   const auto channel = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};

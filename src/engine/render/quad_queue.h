@@ -38,6 +38,16 @@ void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads,
                const SDL_Rect* within = nullptr, int mirrored = 0);
 SDL_Rect ToSdl(const Rect& area);
 
+// A texture to draw on, shown unblended pixel for pixel unless a quad says otherwise.
+TexturePtr NewTarget(SDL_Renderer* renderer, SDL_Point size);
+// Clears `target` to `background` and draws `quads` on it upside down, as on the screen, where the
+// rasteriser settles the pixels on an edge the same way. `target` is left the one drawn on.
+void DrawUpsideDown(SDL_Renderer* renderer, SDL_Texture* target, SDL_Point size,
+                    SDL_Color background, std::span<const Quad> quads);
+// `part` of a target of `size` drawn so, in its pixels, shown with its corner at `corner`.
+Quad UpsideDown(SDL_Texture* target, SDL_Point size, const Rect& part, Vec2 corner,
+                const Rect& clip);
+
 SDL_Color ToSdl(Color color);
 inline bool IsEmpty(const Rect& area) { return area.Size().x <= 0 || area.Size().y <= 0; }
 

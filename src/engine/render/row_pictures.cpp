@@ -91,23 +91,16 @@ bool RowPictures::Draw(Row& row) {
     return false;
   }
 
-  row.picture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      bounds.w, bounds.h));
+  row.picture = NewTarget(renderer_, {bounds.w, bounds.h});
   if (!row.picture) return false;
-  // It is shown on whole pixels, where filtering could only blur.
-  SDL_SetTextureScaleMode(row.picture.get(), SDL_ScaleModeNearest);
   row.bounds = bounds;
 
-  // Drawn over clear pixels, what is blended leaves its colours multiplied by its opacity. Upside
-  // down, as on the screen, where the rasteriser settles the pixels on an edge the same way.
+  // Drawn over clear pixels, what is blended leaves its colours multiplied by its opacity.
   const Vec2 corner = area.min;
   std::vector<Quad> placed;
   for (const Quad& quad : row.quads) placed.push_back(Moved(quad, -corner));
-  SDL_SetRenderTarget(renderer_, row.picture.get());
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  DrawQuads(renderer_, Uncovered(placed), nullptr, bounds.h);
+  DrawUpsideDown(renderer_, row.picture.get(), {bounds.w, bounds.h}, {0, 0, 0, 0},
+                 Uncovered(placed));
 
   // What of it is solid or clear, from the picture itself: a row is mostly drawn blended, however
   // solid it ends up.
@@ -132,19 +125,11 @@ bool RowPictures::Draw(Row& row) {
 std::vector<Quad> RowPictures::QuadsOf(const Row& row, Vec2 at, const Rect& clip) const {
   const Vec2 size{static_cast<float>(row.bounds.w), static_cast<float>(row.bounds.h)};
   const Vec2 corner = at + Vec2{static_cast<float>(row.bounds.x), static_cast<float>(row.bounds.y)};
-  // In the picture's pixels, y up as quads count it; the picture lies upside down in its texture.
-  const Quad whole{.texture = row.picture.get(),
-                   .blended = true,
-                   .toScreen = Affine{{1, 0}, {0, -1}, corner},
-                   .area = {{0, -size.y}, {size.x, 0}},
-                   .uv = {{0, 1}, {1, 0}},
-                   .top = kWhite,
-                   .bottom = kWhite,
-                   .clip = clip,
-                   .premultiplied = true};
+  Quad whole =
+      UpsideDown(row.picture.get(), {row.bounds.w, row.bounds.h}, {{0, 0}, size}, corner, clip);
+  whole.blended = whole.premultiplied = true;
   if (row.parts.empty()) return {whole};
-  std::vector<Quad> quads = SplitIntoParts(whole, row.parts);
-  return quads;
+  return SplitIntoParts(whole, row.parts);
 }
 
 }  // namespace engine
