@@ -15,6 +15,8 @@ PACKAGES=(
 )
 # to open links from the game,
 DESKTOP_PACKAGES=(xdg-utils)
+# for the developer's tools (the strips of frames and the README's pictures),
+TOOL_PACKAGES=(python3 imagemagick)
 # and for the checks that only CI makes.
 CI_PACKAGES=(git clang-format xvfb xauth xdotool sqlite3 jq)
 
