@@ -127,7 +127,8 @@ Host::Host(ENetHost* host, DisconnectCause farewell, std::chrono::milliseconds p
       farewell_(farewell),
       patience_(patience),
       doorman_(std::move(doorman)),
-      outboxes_(host->peerCount) {
+      outboxes_(host->peerCount),
+      heard_(host->peerCount) {
   host->maximumPacketSize = kMaxPacket;
   host->maximumWaitingData = kMaxWaitingBytes;
   host->intercept = Screen;
@@ -152,7 +153,11 @@ void Host::Service(Listener& listener) {
     const bool cutShort = result < 0 || (result > 0 && event.type != ENET_EVENT_TYPE_RECEIVE);
     for (bool more = result > 0; more; more = enet_host_check_events(host_, &event) > 0) {
       // A newcomer must not get what was queued for the last holder of its id.
-      if (event.type == ENET_EVENT_TYPE_CONNECT) outboxes_[event.peer->incomingPeerID] = {};
+      const PeerId peer = event.peer->incomingPeerID;
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        outboxes_[peer] = {};
+        heard_[peer] = {0, host_->serviceTime};
+      }
       Report(event, listener);
     }
     if (!cutShort && host_->totalReceivedPackets - receivedBefore < kDatagramsPerRound) break;
@@ -164,13 +169,21 @@ void Host::Service(Listener& listener) {
 }
 
 // ENet's own time-out is only looked at between ever longer retries, so it can be seconds late.
+// A peer is silent when nothing at all has come from it for a while. Its acknowledgements alone
+// can stay away for seconds on a link that loses a few datagrams in a row, since ENet waits twice
+// as long before each retry, while the peer goes on sending.
 void Host::DropSilentAndClogged(Listener& listener) {
   checkedAt_ = host_->serviceTime;
   for (PeerId id = 0; id < host_->peerCount; ++id) {
     ENetPeer& peer = host_->peers[id];
     if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
-    const auto silence = static_cast<int32_t>(checkedAt_ - peer.lastReceiveTime);
-    const bool silent = peer.lastReceiveTime != 0 && silence > patience_.count();
+    // ENet counts what arrives from a peer, and starts the count again every second.
+    Heard& heard = heard_[id];
+    if (peer.incomingDataTotal != 0 && peer.incomingDataTotal != heard.bytes) {
+      heard = {peer.incomingDataTotal, checkedAt_};
+    }
+    const auto silence = static_cast<int32_t>(checkedAt_ - heard.at);
+    const bool silent = silence > patience_.count();
     if (!silent && QueuedCommands(peer) <= kMaxQueuedCommands) continue;
     const DisconnectCause cause = silent ? DisconnectCause::TimedOut : DisconnectCause::Backlog;
     enet_peer_disconnect_now(&peer, static_cast<uint32_t>(cause));

@@ -69,6 +69,11 @@ class Host {
 
  private:
   using Outbox = std::array<Bytes, 2>;
+  // When something last came from each peer, in ENet's time, and ENet's count of it then.
+  struct Heard {
+    uint32_t bytes = 0;
+    uint32_t at = 0;
+  };
 
   Host(_ENetHost* host, DisconnectCause farewell, std::chrono::milliseconds patience,
        std::optional<Doorman> doorman = {});
@@ -82,6 +87,7 @@ class Host {
   std::optional<Doorman> doorman_;  // for a host that listens
   std::vector<Outbox> outboxes_;
   std::vector<PeerId> waiting_;  // peers with something queued
+  std::vector<Heard> heard_;
   uint32_t checkedAt_ = 0;
 };
 

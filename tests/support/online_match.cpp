@@ -81,11 +81,14 @@ void OnlineMatch::Connect(int player) {
   if (game.SceneName() != scenes::kMultiplayer) game.Load(scenes::kMultiplayer);
   // Over a bad link on a busy machine the handshake can outlast the client's patience, and then
   // the player presses again, as anyone would.
+  // What the failed attempt warned of is then no finding.
   const auto connecting = [&] { return game.Shows("objhubungkanKeServerOnline"); };
+  const size_t warned = game.warnings.size();
   for (int attempt = 0; attempt < 3 && connecting(); ++attempt) {
     if (attempt > 0) {
       fmt::print(stderr, "player {} connects again after \"{}\"\n", player,
                  game.Text("textInfoKeadaanServer"));
+      game.warnings.resize(warned);
     }
     game.Tap("ButtonHubungkanOtomatisServer");
     Await([&] {

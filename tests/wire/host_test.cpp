@@ -33,7 +33,10 @@ class HostTest : public testing::Test, public wire::Host::Listener {
   void OnPacket(wire::PeerId, wire::ByteView packet) override { sizes.push_back(packet.size()); }
   void OnLost(wire::PeerId, wire::DisconnectCause cause) override { end = cause; }
 
-  std::unique_ptr<wire::Host> host = wire::Host::Listen(*wire::Resolve("127.0.0.1", 0), 1);
+  static constexpr std::chrono::milliseconds kPatience{400};
+
+  std::unique_ptr<wire::Host> host =
+      wire::Host::Listen(*wire::Resolve("127.0.0.1", 0), 1, {}, kPatience);
   std::unique_ptr<ENetHost, void (*)(ENetHost*)> bare{enet_host_create(nullptr, 1, 2, 0, 0),
                                                       enet_host_destroy};
   ENetPeer* peer;
@@ -63,6 +66,28 @@ TEST_F(HostTest, DropsAPeerThatPilesUpPacketsBehindOneItNeverSends) {
   for (int i = 0; i < 5000; ++i) Send(0, 1, ENET_PACKET_FLAG_RELIABLE);
   Until([&] { return end.has_value(); });
   EXPECT_EQ(end, wire::DisconnectCause::Backlog);
+}
+
+// As on a link that loses one datagram after another on the way to the peer: what the host sends
+// is never acknowledged, while the peer goes on sending, if only to keep the connection alive.
+TEST_F(HostTest, KeepsAPeerWhileItIsHeardAndDropsItOnceItFallsSilent) {
+  const uint8_t call = 1;
+  host->Queue(0, wire::Channel::Reliable, {&call, 1});
+  host->Flush();
+  // Reading nothing, the peer acknowledges nothing.
+  const auto until = std::chrono::steady_clock::now() + 4 * kPatience;
+  while (std::chrono::steady_clock::now() < until && !end) {
+    enet_peer_ping(peer);
+    enet_host_flush(bare.get());
+    host->Service(*this);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(end, std::nullopt);
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(support::RunUntil([&] { host->Service(*this); }, [&] { return end.has_value(); }));
+  EXPECT_EQ(end, wire::DisconnectCause::TimedOut);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, kPatience / 2);
 }
 
 }  // namespace
