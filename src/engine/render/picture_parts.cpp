@@ -1,19 +1,20 @@
 #include "engine/render/picture_parts.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace engine {
 
 namespace {
 
 // Pictures are looked at in bands of this many rows.
-constexpr int kBand = 8;
+constexpr int kBand = 16;
 // Filtering reads a pixel beyond the one sampled; a little more is kept for rounding.
 constexpr int kMargin = 2;
-// Narrower solid parts save less than the quads around them cost.
+// Narrower solid runs save less than the quads around them cost.
 constexpr int kNarrowest = 48;
-// A band whose solid part moves its edges no further than this joins the part above it.
+// Narrower clear gaps are drawn with what lies around them.
+constexpr int kNarrowestGap = 24;
+// A band whose runs move their edges no further than this joins the span above it.
 constexpr int kJoin = 6;
 // In pixels drawn: about what one more quad costs. Bands join while the clear pixels that joining
 // draws cost less.
@@ -21,20 +22,22 @@ constexpr int kQuadCost = 1500;
 // Smaller pictures are drawn whole.
 constexpr int kSmallest = 96 * 96;
 
+enum class Kind { kClear, kBlended, kSolid };
+
+// Columns from `left` to `right` of a band or a span, all of one kind.
 struct Run {
   int left;
   int right;
+  Kind kind;
   int Width() const { return right - left; }
 };
 
-// Rows from `top` to `bottom`, of which the columns in `drawn` need drawing, and those in `solid`
-// need no blending.
+// Rows from `top` to `bottom`, cut across into runs that together span what is not clear.
 struct Span {
   int top;
   int bottom;
-  Run drawn;
-  std::optional<Run> solid;
-  // What the bands would draw apart.
+  std::vector<Run> runs;
+  // What its bands would draw apart.
   int exact;
 };
 
@@ -43,55 +46,78 @@ uint8_t AlphaAt(const SDL_Surface& picture, int x, int y) {
   return reinterpret_cast<const uint32_t*>(row)[x] >> 24;
 }
 
-// The columns that hold anything not clear in these rows, with the margin; none when all are clear.
-std::optional<Run> NotClear(const SDL_Surface& picture, int top, int bottom) {
-  int left = picture.w;
-  int right = -1;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = 0; x < left; ++x) {
-      if (AlphaAt(picture, x, y) != 0) left = x;
+int Drawn(const std::vector<Run>& runs, int rows) {
+  int pixels = 0;
+  for (const Run& run : runs) pixels += run.kind == Kind::kClear ? 0 : run.Width() * rows;
+  return pixels;
+}
+
+// The runs of one band: solid where every pixel that filtering may read is solid, clear where every
+// one is clear, blended between. Runs too narrow to be worth a quad of their own are blended.
+std::vector<Run> RunsOf(const SDL_Surface& picture, int top, int bottom) {
+  const int w = picture.w;
+  // What each column holds through the band and the rows that filtering reaches beyond it.
+  std::vector<Kind> column(static_cast<size_t>(w));
+  const int from = std::max(top - kMargin, 0);
+  const int to = std::min(bottom + kMargin, picture.h);
+  for (int x = 0; x < w; ++x) {
+    bool clear = true;
+    bool solid = true;
+    for (int y = from; y < to && (clear || solid); ++y) {
+      const uint8_t alpha = AlphaAt(picture, x, y);
+      clear = clear && alpha == 0;
+      solid = solid && alpha == 0xFF;
     }
-    for (int x = picture.w - 1; x > right; --x) {
-      if (AlphaAt(picture, x, y) != 0) right = x;
+    column[x] = clear ? Kind::kClear : solid ? Kind::kSolid : Kind::kBlended;
+  }
+  // And of the columns beside it, as far as filtering reaches.
+  std::vector<Run> runs;
+  for (int x = 0; x < w; ++x) {
+    Kind kind = column[x];
+    for (int dx = -kMargin; dx <= kMargin && kind != Kind::kBlended; ++dx) {
+      if (column[std::clamp(x + dx, 0, w - 1)] != kind) kind = Kind::kBlended;
+    }
+    if (runs.empty() || runs.back().kind != kind) runs.push_back({x, x, kind});
+    runs.back().right = x + 1;
+  }
+  std::vector<Run> kept;
+  for (Run run : runs) {
+    const bool narrow =
+        (run.kind == Kind::kSolid && run.Width() < kNarrowest) ||
+        (run.kind == Kind::kClear && run.Width() < kNarrowestGap && run.left > 0 && run.right < w);
+    if (narrow) run.kind = Kind::kBlended;
+    if (!kept.empty() && kept.back().kind == run.kind) {
+      kept.back().right = run.right;
+    } else {
+      kept.push_back(run);
     }
   }
-  if (right < 0) return std::nullopt;
-  return Run{std::max(left - kMargin, 0), std::min(right + 1 + kMargin, picture.w)};
+  return kept;
 }
 
-// The longest run of columns that are solid through every row, less the margin at either end.
-std::optional<Run> SolidRun(const SDL_Surface& picture, int top, int bottom) {
-  Run longest{0, 0};
-  int start = 0;
-  for (int x = 0; x <= picture.w; ++x) {
-    bool solid = x < picture.w;
-    for (int y = top; solid && y < bottom; ++y) solid = AlphaAt(picture, x, y) == 0xFF;
-    if (solid) continue;
-    if (x - start > longest.Width()) longest = {start, x};
-    start = x + 1;
-  }
-  if (longest.Width() < kNarrowest + 2 * kMargin) return std::nullopt;
-  return Run{longest.left + kMargin, longest.right - kMargin};
-}
-
-bool Near(const Run& a, const Run& b) {
-  return std::abs(a.left - b.left) <= kJoin && std::abs(a.right - b.right) <= kJoin;
-}
-
-// Joins `band` to `span` when that saves more than it costs.
+// Joins `band` to `span` when their runs match and that saves more than it costs: where runs meet,
+// the blended one takes the columns between their edges.
 bool Join(Span& span, const Span& band) {
-  if (span.bottom != band.top || span.solid.has_value() != band.solid.has_value()) return false;
-  if (span.solid && !Near(*span.solid, *band.solid)) return false;
-  const Run drawn{std::min(span.drawn.left, band.drawn.left),
-                  std::max(span.drawn.right, band.drawn.right)};
-  const int exact = span.exact + band.exact;
-  if (drawn.Width() * (band.bottom - span.top) - exact > kQuadCost) return false;
-  span.bottom = band.bottom;
-  span.drawn = drawn;
-  if (span.solid) {
-    span.solid = Run{std::max(span.solid->left, band.solid->left),
-                     std::min(span.solid->right, band.solid->right)};
+  if (span.bottom != band.top || span.runs.size() != band.runs.size()) return false;
+  std::vector<Run> joined = span.runs;
+  for (size_t i = 0; i < joined.size(); ++i) {
+    const Run& other = band.runs[i];
+    if (joined[i].kind != other.kind) return false;
+    if (std::abs(joined[i].left - other.left) > kJoin) return false;
+    if (std::abs(joined[i].right - other.right) > kJoin) return false;
   }
+  for (size_t i = 0; i + 1 < joined.size(); ++i) {
+    const int a = span.runs[i].right;
+    const int b = band.runs[i].right;
+    const int edge = joined[i].kind == Kind::kBlended ? std::max(a, b) : std::min(a, b);
+    joined[i].right = edge;
+    joined[i + 1].left = edge;
+  }
+  const int rows = band.bottom - span.top;
+  const int exact = span.exact + band.exact;
+  if (Drawn(joined, rows) - exact > kQuadCost) return false;
+  span.bottom = band.bottom;
+  span.runs = std::move(joined);
   span.exact = exact;
   return true;
 }
@@ -103,40 +129,27 @@ std::vector<PicturePart> PartsToDraw(const SDL_Surface& picture) {
   std::vector<Span> spans;
   for (int top = 0; top < picture.h; top += kBand) {
     const int bottom = std::min(top + kBand, picture.h);
-    const auto drawn =
-        NotClear(picture, std::max(top - kMargin, 0), std::min(bottom + kMargin, picture.h));
-    if (!drawn) continue;
-    const Span band{top, bottom, *drawn, SolidRun(picture, top, bottom),
-                    drawn->Width() * (bottom - top)};
-    if (spans.empty() || !Join(spans.back(), band)) spans.push_back(band);
+    std::vector<Run> runs = RunsOf(picture, top, bottom);
+    const int drawn = Drawn(runs, bottom - top);
+    Span band{top, bottom, std::move(runs), drawn};
+    if (spans.empty() || !Join(spans.back(), band)) spans.push_back(std::move(band));
   }
 
   std::vector<PicturePart> parts;
   int drawnPixels = 0;
-  const auto add = [&](int left, int top, int right, int bottom, bool solid) {
-    if (left >= right || top >= bottom) return;
-    const auto share = [&](int x, int y) {
-      return Vec2{static_cast<float>(x) / static_cast<float>(picture.w),
-                  static_cast<float>(y) / static_cast<float>(picture.h)};
-    };
-    parts.push_back({{share(left, top), share(right, bottom)}, solid});
-    drawnPixels += (right - left) * (bottom - top);
-  };
   bool anySolid = false;
-  for (const auto& [top, bottom, drawn, solid, exact] : spans) {
-    // The solid rows keep clear of the rows above and below, which may not be solid.
-    if (!solid || bottom - top <= 2 * kMargin) {
-      add(drawn.left, top, drawn.right, bottom, false);
-      continue;
+  const auto share = [&](int x, int y) {
+    return Vec2{static_cast<float>(x) / static_cast<float>(picture.w),
+                static_cast<float>(y) / static_cast<float>(picture.h)};
+  };
+  for (const Span& span : spans) {
+    for (const Run& run : span.runs) {
+      if (run.kind == Kind::kClear || run.Width() <= 0) continue;
+      const bool solid = run.kind == Kind::kSolid;
+      anySolid = anySolid || solid;
+      parts.push_back({{share(run.left, span.top), share(run.right, span.bottom)}, solid});
+      drawnPixels += run.Width() * (span.bottom - span.top);
     }
-    anySolid = true;
-    const int inTop = top + kMargin;
-    const int inBottom = bottom - kMargin;
-    add(drawn.left, top, drawn.right, inTop, false);
-    add(drawn.left, inTop, solid->left, inBottom, false);
-    add(solid->left, inTop, solid->right, inBottom, true);
-    add(solid->right, inTop, drawn.right, inBottom, false);
-    add(drawn.left, inBottom, drawn.right, bottom, false);
   }
   // Cut into parts only where that saves a good share of the picture's cost.
   const int whole = picture.w * picture.h;

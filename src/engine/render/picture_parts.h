@@ -16,8 +16,9 @@ struct PicturePart {
   bool solid;
 };
 
-// What of an ARGB picture needs drawing, band by band from the top, none overlapping another; what
-// is left out is clear, far enough from anything that is not for filtering never to reach it.
+// What of an ARGB picture needs drawing, band by band from the top and run by run across each band,
+// none overlapping another; what is left out is clear, far enough from anything that is not for
+// filtering never to reach it.
 // Empty when the whole picture is best drawn as it is.
 std::vector<PicturePart> PartsToDraw(const SDL_Surface& picture);
 
