@@ -11,24 +11,24 @@ void IklanBerjeda::OnStart() {
 }
 
 void IklanBerjeda::PlayIklanBerhadiah() {
-  if (SisaCd() > 0) return;
+  if (sisaCd() > 0) return;
   Tayangkan([this] {
     akhirCd_ = game().clock().now() + ToTicks(cdIklanBerhadiah);
     BayarSetelah(1, [this] { BeriHadiah(); });
   });
 }
 
-int IklanBerjeda::SisaCd() const {
+int IklanBerjeda::sisaCd() const {
   return static_cast<int>(std::ceil(std::max(ToSeconds(akhirCd_ - game().clock().now()), 0.0)));
 }
 
 void IklanBerjeda::UpdateUI() {
-  btnIklanBerhadiah->SetInteractable(SisaCd() == 0);
-  txtCd->text = TeksCd(SisaCd());
+  btnIklanBerhadiah->SetInteractable(sisaCd() == 0);
+  txtCd->text = TeksCd(sisaCd());
 }
 
 void IklanBerhadiah::BukaPanelPlayIklan() {
-  const bool siap = SisaCd() == 0;
+  const bool siap = sisaCd() == 0;
   game().speaker().Play(siap ? "sfx/open" : "sfx/deny");
   if (siap) panelPlayIklan->SetActive(true);
 }

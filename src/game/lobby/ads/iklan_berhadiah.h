@@ -21,7 +21,7 @@ class IklanBerjeda : public SiklusIklan {
 
  protected:
   // In whole seconds, rounded up; 0 when ready.
-  int SisaCd() const;
+  int sisaCd() const;
 
  private:
   void UpdateUI();

@@ -24,18 +24,18 @@ void IklanAdmobRewardlLobby::AmbilAlih(Tampilan baru) {
 }
 
 void IklanAdmobRewardlLobby::OnFrame(float) {
-  const int detik = static_cast<int>(SisaCd());
-  SetTextCd(SisaCd() > 0 ? fmt::format("{:02}:{:02}", detik / 60, detik % 60) : "");
+  const int detik = static_cast<int>(sisaCd());
+  SetTextCd(sisaCd() > 0 ? fmt::format("{:02}:{:02}", detik / 60, detik % 60) : "");
 }
 
 void IklanAdmobRewardlLobby::TampilkanPanel() {
-  const bool siap = SisaCd() <= 0;
+  const bool siap = sisaCd() <= 0;
   game().speaker().Play(siap ? "sfx/open" : "sfx/deny");
   if (siap) tampilan.panelTontonIklan->SetActive(true);
 }
 
 void IklanAdmobRewardlLobby::PlayIklanBerhadiah() {
-  if (SisaCd() > 0) return;
+  if (sisaCd() > 0) return;
   Tayangkan([this] {
     MulaiCdIklan();
     BayarSetelah(0, [this] { BeriHadiah(); });
@@ -55,7 +55,7 @@ void IklanAdmobRewardlLobby::MulaiCdIklan() {
   akhirCd_ = game().clock().realNow() + ToTicks(cdIklan);
 }
 
-double IklanAdmobRewardlLobby::SisaCd() const {
+double IklanAdmobRewardlLobby::sisaCd() const {
   return ToSeconds(akhirCd_ - game().clock().realNow());
 }
 

@@ -37,7 +37,7 @@ class IklanAdmobRewardlLobby : public SiklusIklan {
   void BeriHadiah();
   void MulaiCdIklan();
   // In real seconds; 0 or less when the next ad may be watched.
-  double SisaCd() const;
+  double sisaCd() const;
   void SetTextCd(const std::string& teks);
 
   Ticks akhirCd_ = 0;

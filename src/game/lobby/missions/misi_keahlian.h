@@ -22,10 +22,10 @@ class MisiKeahlian : public DaftarMisi {
                     .statusSelesai = "Misi selesai!"}) {}
 
  private:
-  static int TargetPangkat(int index) { return 1 + 5 * index; }
+  static int targetPangkat(int index) { return 1 + 5 * index; }
 
   bool CekKondisiMisi(int index) const override {
-    return PANGKAT_KEY.Read(prefs()) >= TargetPangkat(index);
+    return PANGKAT_KEY.Read(prefs()) >= targetPangkat(index);
   }
 
   int Hadiah(int index) const override { return hadiahAwal + kenaikanPerMisi * index; }

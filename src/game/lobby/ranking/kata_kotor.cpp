@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 // Applied in this order, so an earlier word can hide a later one.
-constexpr std::string_view kKataKotor[] = {
+constexpr std::string_view kataKotor[] = {
     "memek",      "kontol", "anjing",  "babi",   "bangsat", "tai",       "jembut",  "ngentot",
     "goblok",     "tolol",  "idiot",   "bodoh",  "kampret", "pecundang", "setan",   "brengsek",
     "sinting",    "perek",  "bencong", "lonte",  "pelacur", "bego",      "ngentod", "coli",
@@ -33,7 +33,7 @@ std::string HurufKecil(std::string_view teks) {
 
 std::string FilterKataKotor(std::string_view input) {
   std::string teks = HurufKecil(input);
-  for (const std::string_view kata : kKataKotor) {
+  for (const std::string_view kata : kataKotor) {
     for (size_t at = teks.find(kata); at != teks.npos; at = teks.find(kata, at)) {
       teks.replace(at, kata.size(), kata.size(), '*');
     }

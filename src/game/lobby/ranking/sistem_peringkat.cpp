@@ -17,7 +17,7 @@ constexpr Color kKuning{1, 0.92156863f, 0.015686275f};
 // A full board is built over several frames, so that the lobby does not stutter.
 constexpr size_t kBarisPerFrame = 500;
 
-std::string IdUnikPemain(Preferences& prefs) {
+std::string idUnikPemain(Preferences& prefs) {
   if (keys::kIdUnik.Read(prefs).empty()) {
     keys::kIdUnik.Write(prefs, NewUuid());
     prefs.Save();
@@ -28,7 +28,7 @@ std::string IdUnikPemain(Preferences& prefs) {
 }  // namespace
 
 void SistemPeringkat::OnStart() {
-  sendiri_ = {IdUnikPemain(prefs()), NamaDiPapan(PublicName(game())), keys::kPangkat.Read(prefs())};
+  sendiri_ = {idUnikPemain(prefs()), NamaDiPapan(PublicName(game())), keys::kPangkat.Read(prefs())};
   Run(KirimDataSendiri());
 }
 

@@ -14,11 +14,11 @@ class ShopEmoji : public ItemShop {
   using ItemShop::TampilkanShop;
 
  private:
-  static int HargaEmoji(int emoji) { return emoji < 20 ? 22 : emoji < 40 ? 35 : 47; }
+  static int hargaEmoji(int emoji) { return emoji < 20 ? 22 : emoji < 40 ? 35 : 47; }
 
   void AddRows() override {
     for (int i = 0; i < std::ssize(emojiThumbnails); ++i) {
-      AddRow({emojiThumbnails[i], HargaEmoji(i), keys::Emoji(i)});
+      AddRow({emojiThumbnails[i], hargaEmoji(i), keys::Emoji(i)});
     }
   }
 };

@@ -24,7 +24,7 @@ void ShopKarakterSkin::Refresh() {
   TampilkanSkin();
 }
 
-bool ShopKarakterSkin::SkinSudahDibeli() const {
+bool ShopKarakterSkin::skinSudahDibeli() const {
   return indexSkin == kDefaultLook || keys::BeliSkin(indexKarakter, indexSkin).IsOn(prefs());
 }
 
@@ -37,7 +37,7 @@ void ShopKarakterSkin::TampilkanSkin() {
     return;
   }
   const Skin& skin = DaftarSkin()[indexSkin];
-  if (SkinSudahDibeli()) {
+  if (skinSudahDibeli()) {
     ShowStatus(*textHargaSkin, "Telah dibeli");
     textBtnAksiSkin->text = digunakan ? "Digunakan" : "Gunakan";
   } else {
@@ -63,7 +63,7 @@ void ShopKarakterSkin::GantiSpriteSkin(const std::string& spriteBaru) {
   if (Rig* figur = shop.savePrbKarakter->FindBeneath<Rig>()) figur->sheet = spriteBaru;
 }
 
-void ShopKarakterSkin::AksiTombol() { SkinSudahDibeli() ? GunakanSkin() : BeliSkin(); }
+void ShopKarakterSkin::AksiTombol() { skinSudahDibeli() ? GunakanSkin() : BeliSkin(); }
 
 void ShopKarakterSkin::GunakanSkin() {
   PutInUse(*this, keys::SkinAktif(indexKarakter), indexSkin);

@@ -37,7 +37,7 @@ class ShopKarakterSkin : public Component {
   static constexpr int kDefaultLook = -1;
 
   const std::vector<Skin>& DaftarSkin() const { return daftarKarakter[indexKarakter].daftarSkin; }
-  bool SkinSudahDibeli() const;
+  bool skinSudahDibeli() const;
   void TampilkanSkin();
   void GantiSkin(int arah);
   void GantiSpriteSkin(const std::string& spriteBaru);

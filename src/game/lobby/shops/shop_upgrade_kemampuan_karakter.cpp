@@ -12,16 +12,16 @@ void ShopUpgradeKemampuanKarakter::OnStart() {
   }
 }
 
-int ShopUpgradeKemampuanKarakter::LevelUpgrade(int karakterIndex) const {
+int ShopUpgradeKemampuanKarakter::levelUpgrade(int karakterIndex) const {
   return std::clamp(keys::UpgradeKarakter(karakterIndex).Read(prefs()), 0, maxLevel);
 }
 
 int ShopUpgradeKemampuanKarakter::CalculateHargaUpgrade(int karakterIndex) const {
-  return hargaAwalUpgrade + hargaTambahanUpgrade * LevelUpgrade(karakterIndex);
+  return hargaAwalUpgrade + hargaTambahanUpgrade * levelUpgrade(karakterIndex);
 }
 
 void ShopUpgradeKemampuanKarakter::UpgradeKarakter(int karakterIndex) {
-  const int level = LevelUpgrade(karakterIndex) + 1;
+  const int level = levelUpgrade(karakterIndex) + 1;
   if (level > maxLevel) {
     game().speaker().Play("sfx/deny");
     return TampilkanPesan("Level maksimal tercapai!");
@@ -39,11 +39,11 @@ void ShopUpgradeKemampuanKarakter::UpdateHargaUpgrade(int karakterIndex) {
   Button& button = *kartu[karakterIndex].upgradebtnkarakter;
   LabelOf(button).text = fmt::format("Upgrade: {} Diamond", CalculateHargaUpgrade(karakterIndex));
   // Only dimmed: a press still tells why there is nothing more to buy.
-  if (LevelUpgrade(karakterIndex) == maxLevel) button.object().tint = {0.5f, 0.47f, 0.5f};
+  if (levelUpgrade(karakterIndex) == maxLevel) button.object().tint = {0.5f, 0.47f, 0.5f};
 }
 
 void ShopUpgradeKemampuanKarakter::UpdateInfoTingkatUpgrade(int karakterIndex) {
-  const int level = LevelUpgrade(karakterIndex);
+  const int level = levelUpgrade(karakterIndex);
   kartu[karakterIndex].infotingkatanTiapKarater->text = fmt::format("Tingkat: {}", level);
   for (Graphic* bar : kartu[karakterIndex].imgtingkatan) {
     bar->fill = static_cast<float>(level) / maxLevel;

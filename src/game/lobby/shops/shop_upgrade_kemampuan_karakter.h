@@ -26,7 +26,7 @@ class ShopUpgradeKemampuanKarakter : public Component {
   void OnStart() override;
 
  private:
-  int LevelUpgrade(int karakterIndex) const;
+  int levelUpgrade(int karakterIndex) const;
   int CalculateHargaUpgrade(int karakterIndex) const;
   void UpgradeKarakter(int karakterIndex);
   void UpdateHargaUpgrade(int karakterIndex);
