@@ -89,7 +89,8 @@ void FrameCache::DrawStraight() {
   const SDL_Color sdl = ToSdl(background_);
   SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
+  // Clearing costs a screen's worth of pixels, so it is left out where solid quads fill the screen.
+  if (!CoversScreen(drawn_, size_)) SDL_RenderClear(renderer_);
   DrawQuads(renderer_, drawn_);
   onScreen_ = true;
 }

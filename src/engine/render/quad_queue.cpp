@@ -1,5 +1,6 @@
 #include "engine/render/quad_queue.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -173,6 +174,50 @@ std::vector<Quad> Uncovered(std::span<const Quad> quads) {
     culler.NoteIfCover(*quad);
   }
   return {culler.uncovered_.rbegin(), culler.uncovered_.rend()};
+}
+
+// Whether a pixel's centre lies from `from` to `to`, or so near that the rasteriser's rounding of
+// the edges around them might leave it undrawn.
+bool HoldsACentre(float from, float to) {
+  constexpr float kRounding = 1.f / 256;
+  return std::floor(to + kRounding - 0.5f) >= std::ceil(from - kRounding - 0.5f);
+}
+
+bool CoversScreen(std::span<const Quad> quads, SDL_Point size) {
+  const Vec2 screen{static_cast<float>(size.x), static_cast<float>(size.y)};
+  std::vector<Rect> solid;
+  float area = 0;
+  for (const Quad& quad : quads) {
+    if (quad.blended || !IsUpright(quad.toScreen)) continue;
+    const Rect shown = ShownBounds(quad).Intersection({{0, 0}, screen});
+    if (IsEmpty(shown)) continue;
+    solid.push_back(shown);
+    area += AreaOf(shown);
+  }
+  if (area < screen.x * screen.y) return false;
+  // Strip by strip between the edges of the solid quads, each must be spanned from side to side.
+  std::vector<float> edges{0, screen.y};
+  for (const Rect& each : solid) edges.insert(edges.end(), {each.min.y, each.max.y});
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<std::pair<float, float>> across;
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    if (!HoldsACentre(edges[i], edges[i + 1])) continue;
+    across.clear();
+    for (const Rect& each : solid) {
+      if (each.min.y <= edges[i] && each.max.y >= edges[i + 1]) {
+        across.emplace_back(each.min.x, each.max.x);
+      }
+    }
+    std::ranges::sort(across);
+    float reach = 0;
+    for (const auto& [from, to] : across) {
+      if (HoldsACentre(reach, from)) break;
+      reach = std::max(reach, to);
+    }
+    if (HoldsACentre(reach, screen.x)) return false;
+  }
+  return true;
 }
 
 void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads, const SDL_Rect* within,

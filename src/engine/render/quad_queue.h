@@ -32,6 +32,10 @@ struct Quad {
 // fills, so whatever a large solid quad will cover is cut away before anything is drawn.
 std::vector<Quad> Uncovered(std::span<const Quad> quads);
 
+// Whether the unblended ones among `quads` leave no pixel of a screen of `size` undrawn, so that
+// nothing needs clearing first.
+bool CoversScreen(std::span<const Quad> quads, SDL_Point size);
+
 // In batches, and only what lies in `within`, when that is given. `mirrored`, when not 0, is the
 // height of a target to draw upside down on.
 void DrawQuads(SDL_Renderer* renderer, std::span<const Quad> quads,

@@ -1,3 +1,4 @@
+#include "engine/render/frame_cache.h"
 #include "content/ui/widgets.h"
 #include "engine/pictures/picture.h"
 #include "engine/render/display.h"
@@ -94,6 +95,49 @@ TEST_F(FrameCacheTest, AFrameInWhichNothingChangedIsNotDrawn) {
   EXPECT_FALSE(display.Draw(game));
   boxes[0]->Get<Plate>().color.g += 0.01f;
   EXPECT_TRUE(display.Draw(game));
+}
+
+// Where solid quads fill the screen it is not cleared first: nothing of the frame before shows
+// through a seam between two of them, and where a seam holds a row of pixels, or a quad beside it
+// lets through what lies behind, the screen is cleared to the background as before.
+TEST(FrameCacheClearing, NothingOfTheFrameBeforeShowsThroughASeam) {
+  Display display{Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art"};
+  const auto plain = [](float top, float bottom, Color color, bool blended) {
+    return Quad{.texture = nullptr,
+                .blended = blended,
+                .toScreen = Affine{},
+                .area = {{0, top}, {kScreen.x, bottom}},
+                .uv = {},
+                .top = color,
+                .bottom = color,
+                .clip = {{0, 0}, kScreen}};
+  };
+  struct Case {
+    const char* seam;
+    float upperEnds;
+    float lowerStarts;
+    bool lowerBlended;
+    // Of the background.
+    int rowsShown;
+  };
+  for (const Case& each :
+       {Case{"shared", 99.3f, 99.3f, false, 0}, Case{"a hair apart", 99.2999f, 99.3001f, false, 0},
+        Case{"a row apart", 99.4f, 99.6f, false, 1},
+        Case{"see-through below", 99.3f, 99.3f, true, 0}}) {
+    SCOPED_TRACE(each.seam);
+    FrameCache cache(display.renderer());
+    ASSERT_TRUE(cache.Draw({plain(0, kScreen.y, {1, 0, 0}, false)}, kBlack));
+    ASSERT_TRUE(cache.Draw({plain(0, each.upperEnds, {0, 1, 0}, false),
+                            plain(each.lowerStarts, kScreen.y, {0, 0, 1, 0.5f}, each.lowerBlended)},
+                           kBlack));
+    std::vector<uint32_t> pixels(static_cast<size_t>(kScreen.x * kScreen.y));
+    ASSERT_TRUE(cache.Read(nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                           static_cast<int>(kScreen.x) * 4));
+    const auto count = [&](auto&& test) { return std::ranges::count_if(pixels, test); };
+    EXPECT_EQ(count([](uint32_t argb) { return (argb >> 16 & 0xFF) != 0; }), 0);
+    EXPECT_EQ(count([](uint32_t argb) { return (argb & 0xFFFFFF) == 0; }),
+              each.rowsShown * static_cast<int>(kScreen.x));
+  }
 }
 
 }  // namespace
