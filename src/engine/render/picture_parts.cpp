@@ -32,7 +32,7 @@ struct Run {
   int Width() const { return right - left; }
 };
 
-// Rows from `top` to `bottom`, cut across into runs that together span what is not clear.
+// Rows from `top` to `bottom`, cut across from side to side into runs of each kind.
 struct Span {
   int top;
   int bottom;
