@@ -176,6 +176,8 @@ std::vector<Quad> Uncovered(std::span<const Quad> quads) {
   return {culler.uncovered_.rbegin(), culler.uncovered_.rend()};
 }
 
+namespace {
+
 // Whether a pixel's centre lies from `from` to `to`, or so near that the rasteriser's rounding of
 // the edges around them might leave it undrawn.
 bool HoldsACentre(float from, float to) {
@@ -183,13 +185,23 @@ bool HoldsACentre(float from, float to) {
   return std::floor(to + kRounding - 0.5f) >= std::ceil(from - kRounding - 0.5f);
 }
 
+// Within the clip on whole pixels, as it is drawn.
+Rect DrawnBounds(const Quad& quad) {
+  const SDL_Rect clip = ToSdl(quad.clip);
+  return quad.toScreen.Bounds(quad.area).Intersection(
+      {{static_cast<float>(clip.x), static_cast<float>(clip.y)},
+       {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}});
+}
+
+}  // namespace
+
 bool CoversScreen(std::span<const Quad> quads, SDL_Point size) {
   const Vec2 screen{static_cast<float>(size.x), static_cast<float>(size.y)};
   std::vector<Rect> solid;
   float area = 0;
   for (const Quad& quad : quads) {
     if (quad.blended || !IsUpright(quad.toScreen)) continue;
-    const Rect shown = ShownBounds(quad).Intersection({{0, 0}, screen});
+    const Rect shown = DrawnBounds(quad).Intersection({{0, 0}, screen});
     if (IsEmpty(shown)) continue;
     solid.push_back(shown);
     area += AreaOf(shown);

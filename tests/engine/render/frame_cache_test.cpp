@@ -98,45 +98,58 @@ TEST_F(FrameCacheTest, AFrameInWhichNothingChangedIsNotDrawn) {
 }
 
 // Where solid quads fill the screen it is not cleared first: nothing of the frame before shows
-// through a seam between two of them, and where a seam holds a row of pixels, or a quad beside it
-// lets through what lies behind, the screen is cleared to the background as before.
+// through a seam between two of them, and where a seam holds pixels, because the quads lie apart
+// or a clip ends on a whole pixel short of where it says, or where a quad lets through what lies
+// behind, the screen is cleared to the background as before.
 TEST(FrameCacheClearing, NothingOfTheFrameBeforeShowsThroughASeam) {
   Display display{Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art"};
-  const auto plain = [](float top, float bottom, Color color, bool blended) {
+  const Rect screen{{0, 0}, kScreen};
+  const auto plain = [&](Rect area, Color color, bool blended = false, Rect clip = {}) {
     return Quad{.texture = nullptr,
                 .blended = blended,
                 .toScreen = Affine{},
-                .area = {{0, top}, {kScreen.x, bottom}},
+                .area = area,
                 .uv = {},
                 .top = color,
                 .bottom = color,
-                .clip = {{0, 0}, kScreen}};
+                .clip = IsEmpty(clip) ? screen : clip};
   };
+  const auto rows = [&](float from, float to) { return Rect{{0, from}, {kScreen.x, to}}; };
+  const auto columns = [&](float from, float to) { return Rect{{from, 0}, {to, kScreen.y}}; };
+  constexpr Color kGreen{0, 1, 0};
+  constexpr Color kBlue{0, 0, 1, 0.5f};
   struct Case {
     const char* seam;
-    float upperEnds;
-    float lowerStarts;
-    bool lowerBlended;
+    std::vector<Quad> quads;
     // Of the background.
-    int rowsShown;
+    int pixelsShown;
   };
-  for (const Case& each :
-       {Case{"shared", 99.3f, 99.3f, false, 0}, Case{"a hair apart", 99.2999f, 99.3001f, false, 0},
-        Case{"a row apart", 99.4f, 99.6f, false, 1},
-        Case{"see-through below", 99.3f, 99.3f, true, 0}}) {
+  const int row = static_cast<int>(kScreen.x);
+  const int column = static_cast<int>(kScreen.y);
+  for (const Case& each : std::vector<Case>{
+           {"shared", {plain(rows(0, 99.3f), kGreen), plain(rows(99.3f, 180), kBlue)}, 0},
+           {"a hair apart",
+            {plain(rows(0, 99.2999f), kGreen), plain(rows(99.3001f, 180), kBlue)},
+            0},
+           {"a row apart", {plain(rows(0, 99.4f), kGreen), plain(rows(99.6f, 180), kBlue)}, row},
+           {"see-through below",
+            {plain(rows(0, 99.3f), kGreen), plain(rows(99.3f, 180), kBlue, true)},
+            0},
+           // Column 160 lies within the first clip, but not within the pixels it is drawn in.
+           {"a clip drawn short",
+            {plain(columns(0, 1), kGreen),
+             plain(columns(0, 320), kGreen, false, columns(0.7f, 160.6f)),
+             plain(columns(160.6f, 320), kBlue)},
+            column}}) {
     SCOPED_TRACE(each.seam);
     FrameCache cache(display.renderer());
-    ASSERT_TRUE(cache.Draw({plain(0, kScreen.y, {1, 0, 0}, false)}, kBlack));
-    ASSERT_TRUE(cache.Draw({plain(0, each.upperEnds, {0, 1, 0}, false),
-                            plain(each.lowerStarts, kScreen.y, {0, 0, 1, 0.5f}, each.lowerBlended)},
-                           kBlack));
+    ASSERT_TRUE(cache.Draw({plain(screen, {1, 0, 0})}, kBlack));
+    ASSERT_TRUE(cache.Draw(each.quads, kBlack));
     std::vector<uint32_t> pixels(static_cast<size_t>(kScreen.x * kScreen.y));
-    ASSERT_TRUE(cache.Read(nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                           static_cast<int>(kScreen.x) * 4));
+    ASSERT_TRUE(cache.Read(nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), row * 4));
     const auto count = [&](auto&& test) { return std::ranges::count_if(pixels, test); };
     EXPECT_EQ(count([](uint32_t argb) { return (argb >> 16 & 0xFF) != 0; }), 0);
-    EXPECT_EQ(count([](uint32_t argb) { return (argb & 0xFFFFFF) == 0; }),
-              each.rowsShown * static_cast<int>(kScreen.x));
+    EXPECT_EQ(count([](uint32_t argb) { return (argb & 0xFFFFFF) == 0; }), each.pixelsShown);
   }
 }
 
