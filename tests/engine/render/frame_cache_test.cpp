@@ -79,6 +79,32 @@ TEST_F(FrameCacheTest, WhatIsDrawnAgainInPartLooksAsTheWholeFrameDrawnAfresh) {
   }
 }
 
+// Where little changes, in two places apart, the frame is put together from the one kept and looks
+// as the frame drawn afresh; so it does when, later, a box over the whole screen goes.
+TEST_F(FrameCacheTest, WhatLittleChangesIsPutTogetherAndLooksAsDrawnAfresh) {
+  // A picture behind, which costs more to draw again than to copy.
+  Object& backdrop = AddBox(canvas, "latar", Place::Fill());
+  backdrop.Add<Image>("lobby/backdrop", 1.f, Image::Fit::Cover);
+  backdrop.depth = -1;
+  for (const char* plain : {"belakang", "panel"}) canvas.FindChild(plain)->SetActive(false);
+  // And see-through boxes over all of it that stand still, so that a frame drawn whole costs far
+  // more than a copy.
+  for (Object* box : boxes) box->Get<Widget>().place = {kCentre, {}, {1300, 740}};
+  icons[1]->SetActive(false);
+  badge->object().Get<Widget>().place.size = {40, 30};
+  icons[0]->Get<Widget>().place.size = {30, 30};
+  Change(0);
+  ASSERT_TRUE(display.Draw(game));
+  for (int step = 1; step <= 12; ++step) {
+    icons[0]->angle = 20.f * step;
+    icons[0]->Get<Widget>().place.at = {300, -150 + 2.f * step};
+    badge->style.color = Color{0.8f, 0.2f + 0.05f * step, 0.2f};
+    if (step == 9) boxes[0]->SetActive(false);
+    ASSERT_TRUE(display.Draw(game)) << step;
+    EXPECT_LE(LargestDifference(Shot(display), DrawnAfresh(game, kScreen)), 2) << step;
+  }
+}
+
 TEST_F(FrameCacheTest, AFrameInWhichNothingChangedIsNotDrawn) {
   Change(0);
   EXPECT_TRUE(display.Draw(game));
