@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/assets.h"
+#include "content/ui/widgets.h"
 #include "engine/pictures/picture.h"
 #include "engine/render/display.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/game.h"
+#include "support/bare_game.h"
 #include "support/temp_folder.h"
 
 namespace support {
@@ -33,5 +36,19 @@ inline int LargestDifference(const engine::Picture& a, const engine::Picture& b)
   }
   return largest;
 }
+
+// A canvas on a plain backdrop, shown on a display of its own that keeps what it drew.
+class DrawnCanvas : public BareGame {
+ protected:
+  explicit DrawnCanvas(engine::Vec2 screen)
+      : display(engine::Display::Kind::Offscreen, "", screen, app::AssetsFolder() / "art") {
+    game.screenSize = screen;
+    content::AddBox(canvas, "belakang", engine::Place::Fill())
+        .Add<engine::Plate>(engine::PlateStyle{.color = {0.2f, 0.3f, 0.5f}});
+  }
+
+  engine::Display display;
+  engine::Object& canvas = content::AddCanvas(scene.Add("layar"), "kanvas");
+};
 
 }  // namespace support

@@ -4,7 +4,6 @@
 #include "engine/render/display.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/widget.h"
-#include "support/bare_game.h"
 #include "support/shots.h"
 
 namespace {
@@ -19,11 +18,9 @@ constexpr Vec2 kScreen{320, 180};
 
 // A screen with something of each kind that changes: what moves and turns, fades, changes colour,
 // comes, goes, or passes in front of another; and, once, something that lies beneath them all.
-class FrameCacheTest : public support::BareGame {
+class FrameCacheTest : public support::DrawnCanvas {
  protected:
-  FrameCacheTest() {
-    game.screenSize = kScreen;
-    AddBox(canvas, "belakang", Place::Fill()).Add<Plate>(PlateStyle{.color = {0.2f, 0.3f, 0.5f}});
+  FrameCacheTest() : DrawnCanvas(kScreen) {
     AddBox(canvas, "panel", {kCentre, {}, {900, 500}})
         .Add<Plate>(PlateStyle{.color = {0.9f, 0.8f, 0.6f}, .radius = 40, .outline = 6});
     badge = &AddBox(canvas, "lencana", {kTopLeft, {100, 60}, {120, 60}})
@@ -57,8 +54,6 @@ class FrameCacheTest : public support::BareGame {
     if (step == 9) badge->style.color = {0.2f, 0.2f, 0.8f};
   }
 
-  Display display{Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art"};
-  Object& canvas = content::AddCanvas(scene.Add("layar"), "kanvas");
   Plate* badge;
   std::vector<Object*> boxes;
   std::vector<Object*> icons;

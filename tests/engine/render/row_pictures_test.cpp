@@ -5,7 +5,6 @@
 #include "engine/render/label.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/widget.h"
-#include "support/bare_game.h"
 #include "support/shots.h"
 
 namespace {
@@ -19,11 +18,9 @@ using support::Shot;
 constexpr Vec2 kScreen{640, 360};
 
 // A list of rows, each drawn in many layers, over a backdrop that shows between them.
-class RowPicturesTest : public support::BareGame {
+class RowPicturesTest : public support::DrawnCanvas {
  protected:
-  RowPicturesTest() {
-    game.screenSize = kScreen;
-    AddBox(canvas, "belakang", Place::Fill()).Add<Plate>(PlateStyle{.color = {0.2f, 0.3f, 0.5f}});
+  RowPicturesTest() : DrawnCanvas(kScreen) {
     list = &content::AddList(canvas, "daftar", {kCentre, {}, {1000, 560}}, {0, 130}, 12);
     for (int i = 0; i < 12; ++i) {
       Object& row = list->object().AddChild(fmt::format("baris{}", i));
@@ -39,8 +36,6 @@ class RowPicturesTest : public support::BareGame {
     }
   }
 
-  Display display{Display::Kind::Offscreen, "", kScreen, app::AssetsFolder() / "art"};
-  Object& canvas = content::AddCanvas(scene.Add("layar"), "kanvas");
   ScrollList* list;
   std::vector<Plate*> plates;
 };
